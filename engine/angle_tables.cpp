@@ -1,0 +1,23 @@
+#include "engine/angle_tables.h"
+
+namespace dulm {
+
+AngleTables BuildSinCosTables(int stepsPerTurn, int fractionBits) {
+    AngleTables tables{.fractionBits = fractionBits};
+    const int unit = 1 << fractionBits;
+    for (int steps = stepsPerTurn - 1; steps >= 0; --steps) {
+        const double angle = steps / (stepsPerTurn / 2.0) * pi;
+        tables.sinTable.push_back(Round(std::sin(angle) * unit));
+        tables.cosTable.push_back(Round(std::cos(angle) * unit));
+    }
+    return tables;
+}
+
+Point2D RotatePoint2D(const AngleTables& tables, Point2D point, int angle) {
+    const Int64 sin = tables.sinTable[angle];
+    const Int64 cos = tables.cosTable[angle];
+    return {Wrap16((point.x * cos - point.y * sin) >> tables.fractionBits),
+            Wrap16((point.x * sin + point.y * cos) >> tables.fractionBits)};
+}
+
+}  // namespace dulm
