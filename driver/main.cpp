@@ -1,0 +1,6 @@
+#include "driver/demo.h"
+#include "window/window.h"
+
+int main() {
+    return dulm::RunInWindow(dulm::WithClosingPicture(dulm::RunDemo));
+}
