@@ -1,0 +1,42 @@
+// The rippling form of the wave effect and the waves part: a sea creature with twelve arms. In its
+// five phases one swell passes through it, and the arms stretch and sway as it goes by.
+#include "artwork/artwork.h"
+#include "artwork/kit/colour.h"
+
+namespace dulm::art {
+
+Blob Ripple(int phase) {
+    constexpr int phases = 5;
+    const Mesh arms = Icosahedron();
+    return EncodeQob(Moved(Subdivided(Subdivided(arms)), [&](Vec point) {
+        const Vec direction = Unit(point);
+        double arm = 0;
+        for (const Vec tip : arms.points) arm += Bell(Length(direction - tip), 0.3);
+        const double swell = 2.6 * Dot(direction, Unit({1, 0, 1.5})) - turn * phase / phases;
+        const double radius = 70 + 6 * std::sin(swell) + arm * (58 + 20 * std::sin(swell));
+        return TurnZ(direction * radius, 0.16 * arm * std::cos(swell));
+    }));
+}
+
+Blob WaveEffectPalette() {
+    return EncodePalette(PaletteOf({
+        // The stone.
+        {0, {2, 3, 2}},
+        {1, {8, 2, 8}},
+        {2, {14, 4, 14}},
+        {3, {2, 3, 2}},
+        // The form: violet, pink, red, yellow, white.
+        {4, {33, 1, 62}},
+        {63, {53, 31, 53}},
+        {87, {59, 11, 8}},
+        {111, {63, 53, 0}},
+        {127, {63, 63, 63}},
+        // Never shown, but for the curtain's white.
+        {144, {30, 45, 63}},
+        {176, {0, 0, 63}},
+        {224, {63, 0, 63}},
+        {255, {63, 63, 63}},
+    }));
+}
+
+}  // namespace dulm::art

@@ -1,0 +1,65 @@
+// The stone wall, and the toothed hole that the porthole part opens in it.
+#include <numeric>
+
+#include "artwork/artwork.h"
+#include "artwork/kit/colour.h"
+#include "artwork/kit/noise.h"
+
+namespace dulm::art {
+namespace {
+
+constexpr int holeSizes = 201;
+constexpr int firstOpenSize = 4;
+constexpr int firstClearSize = 167;
+constexpr int halfWidth = screenWidth / 2;
+constexpr int halfHeight = screenHeight / 2;
+
+// Grain on broad blotches, darker across the middle and in two upright bands.
+double StoneBrightness(int x, int y) {
+    const Vec slanted = TurnZ({1.0 * x, 1.0 * y}, 0.5);  // hides the noise's lattice
+    const double grain = RoughNoise(slanted.x / 5.5, slanted.y / 5.5, 2, 1) + 0.5 * Hash(x, y, 5);
+    const double blotches = 0.22 * Noise(slanted.x / 23, slanted.y / 23, 9);
+    return grain + blotches - 0.14 * (Bell(y - 110, 50) + Bell(x - 96, 36) + Bell(x - 224, 36));
+}
+
+// The rim is a saw blade, which turns as it grows.
+bool IsInHole(int size, int x, int y) {
+    constexpr int teeth = 20;
+    const Vec fromCentre{(halfWidth - x - 0.5) / pixelAspect, halfHeight - y - 0.5};
+    const double tooth =
+        Fraction(std::atan2(fromCentre.y, fromCentre.x) / turn * teeth + (size + 15) / 25.0);
+    const double toothHeight = std::min(6.0, size / 3.0);
+    return Length(fromCentre) < size + 4.2 + toothHeight * (2 * tooth - 1);
+}
+
+int BorderWidth(int y, int size) {
+    if (size < firstOpenSize) return halfWidth;
+    if (size >= firstClearSize) return 0;
+    int x = 0;
+    while (x < halfWidth && !IsInHole(size, x, y)) ++x;
+    return x;
+}
+
+}  // namespace
+
+Blob StoneTexture() {
+    std::vector<double> ranked;
+    for (int pixel = 0; pixel < screenBytes; ++pixel) {
+        ranked.push_back(StoneBrightness(pixel % screenWidth, pixel / screenWidth));
+    }
+    std::ranges::sort(ranked);
+    const auto percentile = [&](int share) {
+        return std::midpoint(ranked[screenBytes / 100 * share - 1],
+                             ranked[screenBytes / 100 * share]);
+    };
+    return Raster(screenWidth, screenHeight, [&](int x, int y) {
+        const double brightness = StoneBrightness(x, y);
+        return (brightness > percentile(21)) + (brightness > percentile(62));
+    });
+}
+
+Blob HoleTable() {
+    return Raster(halfHeight, holeSizes, BorderWidth);
+}
+
+}  // namespace dulm::art
