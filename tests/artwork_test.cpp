@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/object_loader.h"
+#include "support/byte_reader.h"
+#include "tests/harness.h"
+
+namespace dulm {
+namespace {
+
+art::Vec PointOf(const VertexRecord& vertex) {
+    return art::Vec{1.0 * vertex.position.x, 1.0 * vertex.position.y, 1.0 * vertex.position.z} *
+           (1.0 / unitScale);
+}
+
+art::Vec NormalOf(const VertexRecord& vertex) {
+    return {1.0 * vertex.normal.nx, 1.0 * vertex.normal.ny, 1.0 * vertex.normal.nz};
+}
+
+TEST(Artwork, ObjectsAreClosedRightSideOutAndLitFromOutside) {
+    for (const char* name :
+         {"24.qob",      "o1.qob",      "o2.qob",       "o3.qob",      "o4.qob",
+          "o5.qob",      "o6.qob",      "timeglas.qob", "wave000.qob", "wave001.qob",
+          "wave002.qob", "wave003.qob", "wave004.qob",  "b1.qob",      "b2.qob",
+          "b3.qob",      "b4.qob",      "statbend.qob", "box2.qob",    "ship2.qob",
+          "sirk5.qob"}) {
+        SCOPED_TRACE(name);
+        TestPc pc;
+        pc.files[secondArchive] = art::EncodeArchive({{name, ShippedMember(name)}});
+        Engine engine{mainBuild};
+        LoadObject(pc, engine, name);
+        const auto vertices = engine.objectTable[1].vertices;
+        for (const VertexRecord& vertex : vertices) EXPECT_NEAR(Length(NormalOf(vertex)), 126, 1);
+
+        double volume = 0;
+        double agreement = 0;
+        std::map<std::pair<int, int>, int> edges;  // in a closed skin each is run once either way
+        for (const auto& [a, b, c] : std::span{engine.faceTable}.subspan(1)) {
+            const art::Vec corner = PointOf(vertices[a]);
+            const art::Vec outward =
+                Cross(PointOf(vertices[b]) - corner, PointOf(vertices[c]) - corner);
+            volume += Dot(outward, corner);
+            agreement += Dot(outward, NormalOf(vertices[a]));
+            for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}})
+                edges[std::minmax(from, to)] += from < to ? 1 : -1;
+        }
+        EXPECT_GT(volume, 0);
+        EXPECT_GT(agreement, 0);
+        EXPECT_TRUE(std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; }));
+    }
+}
+
+TEST(Artwork, StoredValuesStayInTheRangesThatTheProgramsRelyOn) {
+    const std::tuple<const char*, int, int> cases[] = {
+        // file, header bytes, largest value
+        {"support/data/stone_texture.bin", 0, 2},
+        {"parts/credits/data/caption_pictures.bin", 0, 15},
+        {"parts/cavern/data/cavern_height_map.bin", 4, 63},
+        {"parts/landscape/data/landscape_height_map.bin", 0, 127},
+        {"parts/porthole/data/hole_table.bin", 0, 160},
+    };
+    for (const auto& [path, header, largest] : cases) {
+        const Blob block = ReadSourceFile(path);
+        EXPECT_EQ(*std::max_element(block.begin() + header, block.end()), largest) << path;
+    }
+}
+
+TEST(Artwork, TheHoleOpensOnSchedule) {
+    const Blob table = ReadSourceFile("parts/porthole/data/hole_table.bin");
+    const auto borders = [&](int size) { return Bytes{table}.subspan(100 * size, 100); };
+    EXPECT_EQ(std::ranges::min(borders(3)), 160);
+    EXPECT_NEAR(std::ranges::min(borders(4)), 150, 2);
+    EXPECT_LE(std::ranges::max(borders(141)), 40);
+    for (int size = 94; size <= 200; ++size) {
+        EXPECT_LT(std::ranges::max(borders(size)), size < 167 ? 160 : 1) << size;
+        EXPECT_LT(borders(size).back(), size < 127 ? 160 : 1) << size;
+    }
+}
+
+TEST(Artwork, TheCameraPathTakesSmallSteps) {
+    const Blob path = ReadSourceFile("parts/cavern/data/camera_path.bin");
+    ByteReader reader{path};
+    std::array<int, 2> previous{46'656, 35'113};
+    for (int entry = 0; entry < 3503; ++entry) {
+        for (int& coordinate : previous) {
+            const int next = ReadWord(reader);
+            ASSERT_LE(std::abs(Wrap16(next - coordinate)), entry == 0 ? 0 : 225) << entry;
+            coordinate = next;
+        }
+    }
+    EXPECT_EQ(std::ranges::max(reader.rest), 0);
+}
+
+TEST(Artwork, NeitherTheCavernNorTheFlightIsEverEmpty) {
+    struct Case {
+        const char* command;
+        int firstPicture;
+    };
+    for (const Case& run : {Case{"cavern --refreshes 2800", 1}, {"flight --key 0:27", 3}}) {
+        TestPc pc;
+        Play(pc, run.command, [&](const Vga& vga) {
+            if (pc.clock.refreshes < run.firstPicture || pc.clock.refreshes % 5 != 0) return;
+            std::array<int, paletteEntries> counts{};
+            for (int pixel = 0; pixel < screenBytes; ++pixel) ++counts[vga.memory[pixel]];
+            EXPECT_LT(std::ranges::max(counts), screenBytes * 0.97)
+                << run.command << ", picture " << pc.clock.refreshes;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace dulm
