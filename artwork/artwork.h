@@ -43,8 +43,10 @@ Blob LandscapePalette();
 Blob Sculpture();
 Blob GlintPalette();
 
-// seascapes.cpp
+// title_picture.cpp
 PictureFiles TitlePicture();
+
+// light_picture.cpp
 PictureFiles LightPicture();
 
 // slideshow.cpp

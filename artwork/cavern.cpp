@@ -79,14 +79,9 @@ Blob CavernHeightMap() {
 }
 
 Blob CavernPalette() {
-    return EncodePalette(PaletteOf({
-        {3, {0, 0, 0}},
-        {40, {6, 3, 14}},
-        {100, {22, 12, 33}},
-        {160, {39, 23, 45}},
-        {176, {48, 26, 48}},
-        {255, {63, 46, 41}},
-    }));
+    const Gradient violet{{3, {}}, {40, {6, 3, 14}}, {100, {22, 12, 33}}, {160, {39, 23, 45}}};
+    const Gradient glow{{160, {39, 23, 45}}, {176, {48, 26, 48}}, {255, {63, 46, 41}}};
+    return EncodePalette(PaletteOf({violet, glow}));
 }
 
 }  // namespace dulm::art

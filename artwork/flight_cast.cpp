@@ -53,29 +53,21 @@ Blob Gate() {
 }
 
 Blob FlightPalette() {
-    struct Ramp {
-        Vec middle;
-        Vec lit;
+    // The darkest shade drawn is 8, and it should stand out from the sky.
+    const auto ramp = [](double first, Vec middle, Vec lit) {
+        constexpr Vec sky{0, 0, 6};
+        return Gradient{{first, sky},
+                        {first + 8, Mix(sky, middle, 0.5)},
+                        {first + 32, middle},
+                        {first + 48, lit},
+                        {first + 63, {63, 63, 63}}};
     };
-    constexpr Ramp ramps[] = {
-        {{15, 14, 22}, {42, 42, 52}},  // steel, and the stars
-        {{25, 5, 14}, {56, 24, 16}},   // rust
-        {{15, 30, 25}, {32, 53, 34}},  // green
-        {{5, 5, 24}, {20, 30, 60}},    // blue
-    };
-    constexpr Vec sky{0, 0, 6};
-    Gradient gradient;
-    double first = 0;
-    for (const auto& [middle, lit] : ramps) {
-        // The darkest shade drawn is 8, and it should stand out from the sky.
-        gradient.insert(gradient.end(), {{first, sky},
-                                         {first + 8, Mix(sky, middle, 0.5)},
-                                         {first + 32, middle},
-                                         {first + 48, lit},
-                                         {first + 63, {63, 63, 63}}});
-        first += 64;
-    }
-    return EncodePalette(PaletteOf(gradient));
+    return EncodePalette(PaletteOf({
+        ramp(0, {15, 14, 22}, {42, 42, 52}),    // steel, and the stars
+        ramp(64, {25, 5, 14}, {56, 24, 16}),    // rust
+        ramp(128, {15, 30, 25}, {32, 53, 34}),  // green
+        ramp(192, {5, 5, 24}, {20, 30, 60}),    // blue
+    }));
 }
 
 }  // namespace dulm::art

@@ -29,28 +29,28 @@ struct Shot {
 
 const std::vector<Shot> shots{
     // The ships come out of the distance and catch up with the camera.
-    {-1,
-     true,
-     {{0, 38, {40, -50}}, {32, 24, {30, -50}}, {62, 13, {-20, -50}}, {88, 7, {-50, -50}}}},
+    {.firstGate = -1,
+     .looksBack = true,
+     .keys = {{0, 38, {40, -50}}, {32, 24, {30, -50}}, {62, 13, {-20, -50}}, {88, 7, {-50, -50}}}},
     // The chase, and a roll.
-    {4,
-     false,
-     {{89, -17, {0, -60}}, {120, -16, {30, -60}}, {152, -16, {-20, -60}}, {184, -17, {0, -55}}}},
+    {.firstGate = 4,
+     .keys = {{89, -17, {0, -60}},
+              {120, -16, {30, -60}},
+              {152, -16, {-20, -60}},
+              {184, -17, {0, -55}}}},
     // Alongside, overtaking them.
-    {6,
-     false,
-     {{185, -17, {400, 0}}, {216, -8, {520, 0}}, {246, 1, {520, 0}}, {276, 11, {400, 0}}}},
+    {.firstGate = 6,
+     .keys = {{185, -17, {400, 0}}, {216, -8, {520, 0}}, {246, 1, {520, 0}}, {276, 11, {400, 0}}}},
     // A wide view from above.
-    {10,
-     false,
-     {{277, -24, {-300, -330}},
-      {306, -22, {-200, -400}},
-      {336, -22, {120, -400}},
-      {362, -22, {200, -330}}}},
+    {.firstGate = 10,
+     .keys = {{277, -24, {-300, -330}},
+              {306, -22, {-200, -400}},
+              {336, -22, {120, -400}},
+              {362, -22, {200, -330}}}},
     // They roll again, and leave the camera behind.
-    {14,
-     false,
-     {{363, -14, {0, -55}}, {394, -16, {0, -55}}, {424, -26, {0, -40}}, {456, -52, {0, -30}}}},
+    {.firstGate = 14,
+     .keys =
+         {{363, -14, {0, -55}}, {394, -16, {0, -55}}, {424, -26, {0, -40}}, {456, -52, {0, -30}}}},
 };
 
 // Where the leader is at that time. The course runs down the z axis.
@@ -75,8 +75,7 @@ Vec AnglesToFace(Vec direction, double roll) {
     return ToSteps({std::atan(-unrolled.y / unrolled.z), unrolled.z > 0 ? yaw : pi - yaw, roll});
 }
 
-// The wingmen trail the leader. The formation rolls as one from gate 4 to 7, and back from 14
-// to 17.
+// The wingmen trail the leader. All three roll as one from gate 4 to 7, and back from 14 to 17.
 ScriptTrack ShipTrack(int rank) {
     const int side = rank == 1 ? 1 : -1;
     ScriptTrack track;
@@ -110,8 +109,7 @@ void PlaceCamera(ScriptTrack& track, const Shot& shot) {
     for (const auto& [time, lead, offset] : shot.keys) {
         const Vec eye = Course(time + lead) + offset;
         const Vec gaze = Course(time - 3) - eye;
-        // Looking across the course, a pitch would tilt the view instead, so those shots stay
-        // level.
+        // Across the course a pitch would tilt the view instead, so that shot stays level.
         const double pitch = offset.y == 0 ? 0 : std::atan(gaze.y / gaze.z);
         const Vec level = TurnX(gaze, pitch);
         yaw += std::remainder(std::atan2(level.x, -level.z) - yaw, turn);  // the short way round
@@ -123,8 +121,9 @@ void PlaceCamera(ScriptTrack& track, const Shot& shot) {
 
 Blob FlightScript() {
     Script script;
-    for (int rank = 0; rank < std::ssize(shipTracks); ++rank)
+    for (int rank = 0; rank < std::ssize(shipTracks); ++rank) {
         script[shipTracks[rank]] = ShipTrack(rank);
+    }
     for (const Shot& shot : shots) {
         PlaceGates(script, shot);
         PlaceCamera(script[cameraTrack], shot);

@@ -27,7 +27,7 @@ Mesh Blade(const std::function<Vec(double)>& spine, const std::function<double(d
 // The beat runs out along the wing, so the tip trails the shoulder.
 Mesh Wing(double beat) {
     const auto spine = [beat](double along) {
-        const double lift = 0.75 * std::sin(beat - 1.2 * along) * (0.5 + 0.5 * along);
+        const double lift = 0.68 * std::sin(beat - 1.2 * along) * (0.5 + 0.5 * along);
         return TurnX({15 + 75 * along - 150 * along * along, 165 * along, 0}, lift);
     };
     return Blade(spine, [](double along) { return 40 * (1 - along * along); });
@@ -65,10 +65,12 @@ Blob Glider(int pose) {
         Append(swallow, half);
         Append(swallow, Moved(half, [](Vec point) { return Vec{point.x, -point.y, point.z}; }));
     }
-    // It banks into the light, which comes from below the viewer, and climbs a little.
-    return EncodeQob(Moved(swallow, [beat](Vec point) {
+    // It banks into the light, which comes from below the viewer, and climbs a little. The effect
+    // switches it on in mid-screen, so it trails its origin far enough to fly in from the edge.
+    constexpr Vec fromOrigin{-245, 30};
+    return EncodeQob(Moved(swallow, [&](Vec point) {
         const Vec bobbing = point - Vec{0, 0, 10 * std::sin(beat)};
-        return FromScreenSpace(TurnZ(TurnX(bobbing, -42 * degree), -8 * degree));
+        return FromScreenSpace(TurnZ(TurnX(bobbing, -26 * degree), -8 * degree) + fromOrigin);
     }));
 }
 
@@ -80,17 +82,9 @@ Blob LandscapeHeightMap() {
 }
 
 Blob LandscapePalette() {
-    Palette palette = PaletteOf({
-        // The ground.
-        {1, {0, 0, 0}},
-        {79, {63, 27, 7}},
-        {80, {63, 27, 8}},
-        {127, {63, 53, 52}},
-        // The swallow.
-        {128, {0, 0, 0}},
-        {224, {0, 0, 0}},
-        {255, {0, 0, 31}},
-    });
+    const Gradient ground{{1, {}}, {79, {63, 27, 7}}, {80, {63, 27, 8}}, {127, {63, 53, 52}}};
+    const Gradient swallow{{224, {}}, {255, {0, 0, 31}}};
+    Palette palette = PaletteOf({ground, swallow});
     AddHueCircle(palette, 128, 24, 14, 28);
     AddHueCircle(palette, 152, 24, 20, 28);
     AddHueCircle(palette, 176, 16, 0, 16);

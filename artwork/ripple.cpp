@@ -7,7 +7,8 @@ namespace dulm::art {
 
 Blob Ripple(int phase) {
     constexpr int phases = 5;
-    const Mesh arms = Icosahedron();
+    // Tilted, so that its outline keeps changing as it spins about z.
+    const Mesh arms = Moved(Icosahedron(), [](Vec point) { return TurnY(point, 30 * degree); });
     return EncodeQob(Moved(Subdivided(Subdivided(arms)), [&](Vec point) {
         const Vec direction = Unit(point);
         double arm = 0;
@@ -19,24 +20,13 @@ Blob Ripple(int phase) {
 }
 
 Blob WaveEffectPalette() {
-    return EncodePalette(PaletteOf({
-        // The stone.
-        {0, {2, 3, 2}},
-        {1, {8, 2, 8}},
-        {2, {14, 4, 14}},
-        {3, {2, 3, 2}},
-        // The form: violet, pink, red, yellow, white.
-        {4, {33, 1, 62}},
-        {63, {53, 31, 53}},
-        {87, {59, 11, 8}},
-        {111, {63, 53, 0}},
-        {127, {63, 63, 63}},
-        // Never shown, but for the curtain's white.
-        {144, {30, 45, 63}},
-        {176, {0, 0, 63}},
-        {224, {63, 0, 63}},
-        {255, {63, 63, 63}},
-    }));
+    const Gradient stone{{0, {2, 3, 2}}, {1, {8, 2, 8}}, {2, {14, 4, 14}}, {3, {2, 3, 2}}};
+    const Gradient violetToPink{{4, {33, 1, 62}}, {63, {53, 31, 53}}};
+    const Gradient fire{
+        {63, {53, 31, 53}}, {87, {59, 11, 8}}, {111, {63, 53, 0}}, {127, {63, 63, 63}}};
+    const Gradient unseen{
+        {128, {30, 45, 63}}, {176, {0, 0, 63}}, {224, {63, 0, 63}}, {255, {63, 63, 63}}};
+    return EncodePalette(PaletteOf({stone, violetToPink, fire, unseen}));
 }
 
 }  // namespace dulm::art

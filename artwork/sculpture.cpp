@@ -50,8 +50,9 @@ Mesh FlamesInThreeColours() {
         for (int point = 0; point < std::ssize(flame.points); ++point) {
             flames.points[dealt(point)] = flame.points[point];
         }
-        for (const auto& [a, b, c] : flame.faces)
+        for (const auto& [a, b, c] : flame.faces) {
             flames.faces.push_back({dealt(a), dealt(b), dealt(c)});
+        }
     }
     return flames;
 }
@@ -67,19 +68,15 @@ Blob Sculpture() {
 }
 
 Blob GlintPalette() {
-    constexpr Vec hues[] = {{46, 24, 46}, {35, 35, 46}, {39, 21, 43}, {41, 16, 32}};
-    Gradient gradient;
-    double first = 0;
-    for (const Vec hue : hues) {
-        // Most shades lie low in the ramp, so it rises a little faster there.
-        gradient.insert(gradient.end(), {{first, {}},
-                                         {first + 1, {}},
-                                         {first + 20, hue * 0.62},
-                                         {first + 47, hue},
-                                         {first + 63, {53, 53, 53}}});
-        first += 64;
-    }
-    return EncodePalette(PaletteOf(gradient));
+    // Most shades lie low in a ramp, so it rises a little faster there.
+    const auto ramp = [](double first, Vec hue) {
+        return Gradient{{first + 1, {}},
+                        {first + 20, hue * 0.62},
+                        {first + 47, hue},
+                        {first + 63, {53, 53, 53}}};
+    };
+    return EncodePalette(PaletteOf({ramp(0, {46, 24, 46}), ramp(64, {35, 35, 46}),
+                                    ramp(128, {39, 21, 43}), ramp(192, {41, 16, 32})}));
 }
 
 }  // namespace dulm::art

@@ -79,25 +79,17 @@ Blob Slide(int number) {
 }
 
 Blob SlidesPalette() {
-    return EncodePalette(PaletteOf({
-        {0, {0, 0, 10}},
-        {1, {0, 0, 2}},
-        {20, {0, 5, 17}},
-        {48, {0, 13, 24}},
-        {63, {22, 24, 35}},  // the box
-        {64, {0, 0, 2}},
-        {84, {0, 5, 17}},
-        {112, {0, 13, 24}},
-        {127, {22, 24, 35}},  // the same
-        {128, {0, 0, 2}},
-        {160, {4, 19, 17}},
-        {170, {12, 36, 23}},
-        {191, {22, 39, 27}},  // green
-        {192, {0, 0, 2}},
-        {216, {12, 0, 12}},
-        {230, {39, 4, 6}},
-        {255, {42, 5, 4}},  // red
-    }));
+    const auto plain = [](double first) {
+        return Gradient{{first, {0, 0, 2}},
+                        {first + 20, {0, 5, 17}},
+                        {first + 48, {0, 13, 24}},
+                        {first + 63, {22, 24, 35}}};
+    };
+    const Gradient background{{0, {0, 0, 10}}, {1, {0, 0, 2}}};
+    const Gradient greens{
+        {128, {0, 0, 2}}, {160, {4, 19, 17}}, {170, {12, 36, 23}}, {191, {22, 39, 27}}};
+    const Gradient reds{{192, {0, 0, 2}}, {216, {12, 0, 12}}, {230, {39, 4, 6}}, {255, {42, 5, 4}}};
+    return EncodePalette(PaletteOf({plain(0), plain(64), greens, reds, background}));
 }
 
 }  // namespace dulm::art

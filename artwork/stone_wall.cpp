@@ -17,7 +17,7 @@ constexpr int halfHeight = screenHeight / 2;
 // Grain on broad blotches, darker across the middle and in two upright bands.
 double StoneBrightness(int x, int y) {
     const Vec slanted = TurnZ({1.0 * x, 1.0 * y}, 0.5);  // hides the noise's lattice
-    const double grain = RoughNoise(slanted.x / 5.5, slanted.y / 5.5, 2, 1) + 0.5 * Hash(x, y, 5);
+    const double grain = RoughNoise(slanted.x / 6.4, slanted.y / 6.4, 2, 1) + 0.5 * Hash(x, y, 5);
     const double blotches = 0.22 * Noise(slanted.x / 23, slanted.y / 23, 9);
     return grain + blotches - 0.14 * (Bell(y - 110, 50) + Bell(x - 96, 36) + Bell(x - 224, 36));
 }
@@ -54,7 +54,7 @@ Blob StoneTexture() {
     };
     return Raster(screenWidth, screenHeight, [&](int x, int y) {
         const double brightness = StoneBrightness(x, y);
-        return (brightness > percentile(21)) + (brightness > percentile(62));
+        return (brightness > percentile(21)) + (brightness > percentile(63));
     });
 }
 

@@ -14,8 +14,9 @@ std::uint64_t ChecksumOf(const std::string& commandLine) {
     const int exitCode = Play(pc, commandLine, [&](const Vga& vga) {
         if (pc.clock.refreshes % 10 != 0) return;
         ScanScreen(vga, image);
-        for (const Rgb pixel : image)
+        for (const Rgb pixel : image) {
             hash = (hash ^ (pixel.red << 16 | pixel.green << 8 | pixel.blue)) * 0x100'0000'01B3;
+        }
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(pc.console.str(), "");
@@ -24,7 +25,7 @@ std::uint64_t ChecksumOf(const std::string& commandLine) {
 
 // A guard against change, not a proof. After changing artwork, watch the run and then update it.
 TEST(Demo, LooksAsItDidWhenLastWatched) {
-    EXPECT_EQ(ChecksumOf("demo"), 0xF79A30720213A4EDU);
+    EXPECT_EQ(ChecksumOf("demo"), 0xDA9C50518308B660U);
 }
 
 TEST(Demo, PlaysEveryPartOutWithoutInput) {

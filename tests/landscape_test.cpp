@@ -80,10 +80,15 @@ TEST(WaveEffect, KeysAndMouseSteerTheForm) {
 }
 
 TEST(LandscapeEffect, TheGliderEntersAtTick500AndCanBeSteered) {
-    const auto glider = [](int tick, const std::string& input) {
-        const auto screen =
-            ScreenAt(beforeLandscape + RefreshOfTick(tick) + 1, toLandscape + input);
-        return ExtentOf(screen->memory, [](Byte pixel) { return pixel >= 192; });
+    const Blob ball =
+        MakeObject(art::Moved(art::Icosahedron(), [](art::Vec point) { return point * 90; }));
+    const auto glider = [&](int tick, const std::string& input) {
+        TestPc pc;
+        for (const char* pose : {"b1.qob", "b2.qob", "b3.qob", "b4.qob"})
+            ReplaceMember(pc, pose, ball);
+        const int picture = beforeLandscape + RefreshOfTick(tick) + 1;
+        Play(pc, toLandscape + input + " --refreshes " + std::to_string(picture));
+        return ExtentOf(pc.vga.memory, [](Byte pixel) { return pixel >= 192; });
     };
     EXPECT_EQ(glider(498, ""), Extent{});
     const Extent plain = glider(500, "");

@@ -70,10 +70,13 @@ Vec ColourAt(const Gradient& gradient, double at) {
     return Mix(below.colour, above->colour, (at - below.at) / (above->at - below.at));
 }
 
-Palette PaletteOf(const Gradient& gradient) {
-    Palette palette;
-    for (int entry = 0; entry < paletteEntries; ++entry)
-        palette[entry] = ToRgb(ColourAt(gradient, entry));
+Palette PaletteOf(const std::vector<Gradient>& ramps) {
+    Palette palette{};
+    for (const Gradient& ramp : ramps) {
+        for (int entry = Nearest(ramp.front().at); entry <= ramp.back().at; ++entry) {
+            palette[entry] = ToRgb(ColourAt(ramp, entry));
+        }
+    }
     return palette;
 }
 
@@ -85,7 +88,7 @@ std::vector<Byte> Raster(int width, int height, const std::function<double(int, 
     return bytes;
 }
 
-Painting Paint(const std::function<Vec(Vec)>& painter) {
+Painting Paint(const Painter& painter) {
     constexpr int grid = 3;
     Painting painting(screenBytes);
     for (int y = 0; y < screenHeight * grid; ++y) {
@@ -117,8 +120,9 @@ Palette ChoosePalette(const Painting& painting) {
         boxes.push_back(std::move(upper));
     }
     Palette palette{};
-    for (std::size_t box = 0; box < boxes.size(); ++box)
+    for (std::size_t box = 0; box < boxes.size(); ++box) {
         palette[box + 1] = ToRgb(MeanOf(boxes[box]));
+    }
     return palette;
 }
 

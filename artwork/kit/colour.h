@@ -19,16 +19,17 @@ using Gradient = std::vector<Stop>;  // in rising order
 
 Vec ColourAt(const Gradient& gradient, double at);
 
-// The stops are palette entries.
-Palette PaletteOf(const Gradient& gradient);
+// Each ramp fills the entries from its first stop to its last. All others are black.
+Palette PaletteOf(const std::vector<Gradient>& ramps);
 
 // The values of a width x height raster, row by row, each rounded to the nearest byte.
 std::vector<Byte> Raster(int width, int height, const std::function<double(int x, int y)>& value);
 
+using Painter = std::function<Vec(Vec point)>;
 using Painting = std::vector<Vec>;  // a whole screen
 
 // The painter works on a canvas of square units, 320 x 240, and is sampled nine times a pixel.
-Painting Paint(const std::function<Vec(Vec point)>& painter);
+Painting Paint(const Painter& painter);
 
 // Black, and the 255 colours that suit the painting best.
 Palette ChoosePalette(const Painting& painting);

@@ -16,11 +16,11 @@ struct Stroke {
 
 struct TextStyle {
     Vec centre;
-    double height = 0;    // of a capital, along the middle of the pen
-    double maxWidth = 0;  // longer text is condensed
-    double pen = 0;       // half the width of a stroke
-    double stretch = 1;   // of the letters' natural width
-    double tracking = 0;  // extra room between letters
+    double height = 0;      // of a capital, along the middle of the pen
+    double maxWidth = 320;  // longer text is condensed
+    double pen = 0;         // half the width of a stroke
+    double stretch = 1;     // of the letters' natural width
+    double tracking = 0;    // extra room between letters
 };
 
 struct Lettering {

@@ -71,16 +71,18 @@ Blob EncodePcx(int width, const std::vector<Byte>& pixels, const Palette& palett
     constexpr Byte paletteMark = 12;
     const int height = static_cast<int>(pixels.size()) / width;
     Blob blob{10, 5, 1, 8};  // PCX, version 5, run-length encoded, 8 bits a pixel
-    for (const int field : {0, 0, width - 1, height - 1, screenWidth, screenHeight})
+    for (const int field : {0, 0, width - 1, height - 1, screenWidth, screenHeight}) {
         PutWord(blob, field);
+    }
     blob.resize(65);
     blob.push_back(1);  // planes
     PutWord(blob, width);
     PutWord(blob, 1);  // in colour
     blob.resize(128);
 
-    for (int row = 0; row < height; ++row)
+    for (int row = 0; row < height; ++row) {
         PutPcxLine(blob, Bytes{pixels}.subspan(row * width, width));
+    }
     blob.push_back(paletteMark);
     for (const Rgb entry : palette) {
         const Rgb colour = DisplayedColour(entry);
@@ -98,8 +100,9 @@ Blob EncodeQob(const Mesh& mesh, const std::vector<Vec>& unitNormals) {
     for (std::size_t vertex = 0; vertex < mesh.points.size(); ++vertex) {
         PutVector(blob, mesh.points[vertex]);
         const Vec normal = unitNormals[vertex] * normalLength;
-        for (const double part : {normal.x, normal.y, normal.z})
+        for (const double part : {normal.x, normal.y, normal.z}) {
             blob.push_back(WrapByte(Nearest(part)));
+        }
     }
     for (const Triangle& face : mesh.faces) {
         for (const int corner : face) PutWord(blob, corner);

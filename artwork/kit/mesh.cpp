@@ -14,8 +14,9 @@ Vec FaceNormal(const Mesh& mesh, Triangle face) {
 // A mesh that is inside out encloses a negative volume.
 void TurnRightSideOut(Mesh& mesh) {
     double volume = 0;
-    for (const Triangle& face : mesh.faces)
+    for (const Triangle& face : mesh.faces) {
         volume += Dot(FaceNormal(mesh, face), mesh.points[face[0]]);
+    }
     if (volume > 0) return;
     for (Triangle& face : mesh.faces) std::swap(face[1], face[2]);
 }
