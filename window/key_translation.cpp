@@ -49,11 +49,13 @@ Key TranslateKey(const SDL_Keysym& key) {
     if (key.sym == SDLK_TAB && !Holds(key, KMOD_ALT)) return static_cast<Key>('\t');
     if (IsEnter(key) && !IsFullScreenKey(key)) return static_cast<Key>('\r');
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return TranslateLetter(key);
-    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10)
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
         return ExtendedKey(f1ScanCode + key.sym - SDLK_F1);
+    }
     for (const CursorKey& cursor : cursorKeys) {
-        if (key.sym == cursor.own || (key.sym == cursor.onKeypad && !Holds(key, KMOD_NUM)))
+        if (key.sym == cursor.own || (key.sym == cursor.onKeypad && !Holds(key, KMOD_NUM))) {
             return cursor.key;
+        }
     }
     return Key::none;
 }

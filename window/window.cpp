@@ -18,22 +18,25 @@ constexpr Size firstWindowSize{960, 720};
 
 volatile std::sig_atomic_t interrupted = 0;
 
-template <typename Resource>
-using Owned = std::unique_ptr<Resource, void (*)(Resource*)>;
-
 struct Window {
-    Owned<SDL_Window> handle{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle{nullptr, SDL_DestroyWindow};
     ScreenImage image;
     Scaler scaler;
     KeyTranslator keys;
     Pacer pacer;
 };
 
-// Left to itself, SDL would fall back on a driver that shows nothing. Its own environment variable
-// still overrides this choice.
+bool IsSet(const char* variable) {
+    const char* const value = SDL_getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
 bool StartVideo() {
-    const bool mayHaveWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        const char* const drivers = IsSet("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
 
@@ -73,8 +76,9 @@ void HandleEvent(Window& window, const SDL_Event& event, Machine& pc) {
         case SDL_QUIT: TerminateProgram(exitSuccess);
         case SDL_KEYDOWN:
             TranslateKeyDown(window.keys, event.key.keysym, pc.keyboard);
-            if (IsFullScreenKey(event.key.keysym) && event.key.repeat == 0)
+            if (IsFullScreenKey(event.key.keysym) && event.key.repeat == 0) {
                 ToggleFullScreen(window);
+            }
             break;
         case SDL_TEXTINPUT: TranslateText(window.keys, event.text.text, pc.keyboard); break;
         case SDL_MOUSEMOTION: MoveMouse(pc.mouse, event.motion.xrel, event.motion.yrel); break;
