@@ -114,8 +114,9 @@ BENCHMARK(Water);
 void Refresh(benchmark::State& state, const RecordOptions& options) {
     const auto run = [&] {
         Machine pc;
-        if (Record(pc, options, [](const Vga&) {}) != exitSuccess)
+        if (Record(pc, options, [](const Vga&) {}) != exitSuccess) {
             state.SkipWithError("the run failed");
+        }
         return pc.clock.refreshes;
     };
     Measure(state, run, run());

@@ -32,8 +32,9 @@ Rgb DisplayedColour(Rgb dacLevels) {
 
 void ScanScreen(const Vga& vga, ScreenImage& image) {
     std::array<Rgb, paletteEntries> colours{};
-    if (vga.mode != VideoMode::text)
+    if (vga.mode != VideoMode::text) {
         std::ranges::transform(vga.dac, colours.begin(), DisplayedColour);
+    }
     for (int pixel = 0; pixel < screenBytes; ++pixel) image[pixel] = colours[vga.memory[pixel]];
 }
 

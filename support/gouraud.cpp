@@ -5,8 +5,7 @@
 namespace dulm {
 namespace {
 
-// Stands for the slope of a horizontal edge. An edge that really moves 4096 pixels a row is taken
-// for one.
+// Marks a horizontal edge. An edge that really moves 4096 pixels a row is taken for one.
 constexpr Fixed16_16 horizontalSlope = 0x1000'0000;
 
 // One side of the triangle on its way down, with its changes per row.
@@ -37,8 +36,7 @@ Edge Stepped(Edge edge, Int64 rows) {
 
 // Most spans are short, and a loop that ends after a few pixels costs more than the pixels do. So
 // they are drawn a whole block at a time, which the compiler does in a few vector instructions. The
-// pixels past `count` are written back as they were; the back buffer has slack for the last of
-// them.
+// pixels past `count` are written back as they were; the back buffer has slack for them.
 constexpr Int16 blockPixels = 16;
 
 void DrawBlock(Byte* pixels, Int16 count, Colour8_8 colour, Int16 step, Byte keptBits) {

@@ -9,8 +9,7 @@ namespace {
 const std::string corrupted = "zORVA loader: a.dta corrupted...\n";
 const std::string notFound = "zORVA loader: file one not found in a.dta...\n";
 
-// Three bytes of member, the count at 3, the entry's offset at 17 and size at 21, the trailer
-// at 25.
+// The count is at byte 3, the entry's offset at 17, its size at 21 and the trailer at 25.
 Blob SmallArchive() {
     return art::EncodeArchive({{"one", {1, 2, 3}}});
 }
@@ -97,8 +96,9 @@ TEST(Pcx, AcceptsAndRefusesAtTheLimits) {
         {"a run without its value", Pcx({0, 0, 1, 1}, {0xC4}), false},
         {"half a header", Blob(60, 8), false},
     };
-    for (const auto& [what, file, accepted] : cases)
+    for (const auto& [what, file, accepted] : cases) {
         EXPECT_EQ(ReadPcx(file).has_value(), accepted) << what;
+    }
 }
 
 TEST(Pcx, AShortPictureDoesNotBorrowFromItsNeighbour) {

@@ -40,8 +40,9 @@ TEST(Artwork, ObjectsAreClosedRightSideOutAndLitFromOutside) {
                 Cross(PointOf(vertices[b]) - corner, PointOf(vertices[c]) - corner);
             volume += Dot(outward, corner);
             agreement += Dot(outward, NormalOf(vertices[a]));
-            for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}})
+            for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}}) {
                 edges[std::minmax(from, to)] += from < to ? 1 : -1;
+            }
         }
         EXPECT_GT(volume, 0);
         EXPECT_GT(agreement, 0);

@@ -50,8 +50,9 @@ TEST(Columns, OnlyHigherGroundOnTheScreenIsAdded) {
     AddTerrainSegment(columns, {5, 100, 9}, {-1, 100, 9});
     AddTerrainSegment(columns, {161, 100, 9}, {5, 100, 9});
     int colour = 0;
-    for (const int row : {900, 150, 150, 170, -40})
+    for (const int row : {900, 150, 150, 170, -40}) {
         AddTerrainSegment(columns, {5, row, ++colour}, {5, 0, 0});
+    }
     CapColumn(columns, 5);
     EXPECT_EQ(RunsOf(columns, 5), (Runs{{1, 0}, {2, 50}, {5, 100}}));
 

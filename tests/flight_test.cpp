@@ -144,8 +144,9 @@ TEST(StarField, IsAlwaysTheSameSkyAndScrollsWithTheCamera) {
 // Every texel holds its own u, or its own v, plus 1.
 TextureBlock CoordinateTexture(bool holdsV) {
     TextureBlock texture(textureBytes);
-    for (int texel = 0; texel < textureBytes; ++texel)
+    for (int texel = 0; texel < textureBytes; ++texel) {
         texture[texel] = WrapByte(1 + (holdsV ? texel / 256 : texel));
+    }
     return texture;
 }
 

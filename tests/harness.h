@@ -1,5 +1,4 @@
-// A machine for tests: its archives are in memory, where a test can change them, and its console is
-// captured.
+// A machine for tests, with a captured console and with archives in memory that a test can change.
 #pragma once
 
 #include <map>

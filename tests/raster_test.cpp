@@ -82,8 +82,9 @@ TEST(Gouraud, ExtremeCornersNeverWritePastThePicture) {
 TEST(Gouraud, TheOrFormAddsFacesToTheBank) {
     PolyRaster raster{.pixelWrite = PixelWrite::bitwiseOr};
     std::ranges::fill(raster.backBuffer, 64);
-    for (const int colour : {40, 17})
+    for (const int colour : {40, 17}) {
         DrawGouraudTriangle(raster, {0, 0, colour}, {1, 0, colour}, {0, 1, colour});
+    }
     EXPECT_EQ(PixelRow(raster.backBuffer, 0, 0, 2), (std::vector{121, 121, 64}));
 }
 

@@ -45,8 +45,9 @@ TEST(Waves, KeysRestartTheObjectsAndTheyShrinkAway) {
 }
 
 TEST(Waves, OnlySomeRowsAreEventsAndTheSixthIsTheLast) {
-    for (const int row : {1, 17, 33, 49})
+    for (const int row : {1, 17, 33, 49}) {
         EXPECT_NE(Objects(1, "--driver 0:" + std::to_string(row)), Extent{});
+    }
     EXPECT_EQ(Objects(50, "--driver 0:2"), Extent{});
 
     // The events come 16 rows apart, so the sixth is at tick 640.

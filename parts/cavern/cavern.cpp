@@ -45,8 +45,9 @@ void SetFadeLevel(Scene& scene, Vga& vga, int level) {
 void CavernTick(Scene& scene, Vga& vga) {
     ++scene.frameTicks;
     if (scene.fadingOut && scene.fadeLevel > 0) SetFadeLevel(scene, vga, scene.fadeLevel - 1);
-    if (!scene.fadingOut && scene.fadeLevel < fullLevel)
+    if (!scene.fadingOut && scene.fadeLevel < fullLevel) {
         SetFadeLevel(scene, vga, scene.fadeLevel + 2);
+    }
 
     ByteReader entry{cameraPath.subspan(scene.pathIndex * pathEntryBytes)};
     scene.camera = {ReadWord(entry), ReadWord(entry)};

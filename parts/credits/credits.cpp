@@ -7,8 +7,7 @@
 namespace dulm::credits {
 namespace {
 
-// Scene 0 is black. Then each caption has two scenes: an odd one to fade in, an even one to fade
-// out.
+// Scene 0 is black. Then each caption fades in during an odd scene and out during an even one.
 constexpr int ticksPerScene = 300;
 constexpr int lastCaptionScene = 2 * captionCount;
 constexpr int waterFadeInScene = 2;

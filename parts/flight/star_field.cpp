@@ -17,8 +17,9 @@ void PlotPixel(PolyRaster& raster, int x, int y, int colour) {
 StarTable InitStars() {
     Random random;
     StarTable starTable;
-    for (Star& star : starTable)
+    for (Star& star : starTable) {
         star = {RandomBelow(random, angleSteps), RandomBelow(random, angleSteps)};
+    }
     return starTable;
 }
 

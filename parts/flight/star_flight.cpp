@@ -1,5 +1,7 @@
 #include "parts/flight/star_flight.h"
 
+#include <utility>
+
 #include "engine/object_loader.h"
 #include "parts/flight/flight_renderer.h"
 #include "parts/flight/star_field.h"

@@ -1,8 +1,7 @@
 // The affine texture mapper of the box slideshow.
 //
 // It only adds: fractions are accumulated, and their carries run on into the next field, even where
-// that field belongs to the other coordinate. The slight shimmer that this gives is part of its
-// look.
+// that field belongs to the other coordinate. The slight shimmer is part of its look.
 #pragma once
 
 #include <array>

@@ -30,8 +30,7 @@ void DrawCell(const HeightField& field, const GroundMotion& motion, int across, 
     const ShadedCorner farLeft = GroundCorner(field, motion, across, deep + 1);
     const ShadedCorner farRight = GroundCorner(field, motion, across + 1, deep + 1);
 
-    // This corner is coloured by one sample alone, which darkens it and gives the ground its
-    // scales.
+    // One sample alone colours this corner, which darkens it and gives the ground its scales.
     const int scroll = motion.scrollTicks / ticksPerScrollStep;
     nearLeft.colour = Sample(field, across + scroll, deep + scroll) + 1;
 
@@ -57,8 +56,9 @@ HeightField PrepareLandscape(std::span<const Byte, mapRows * mapColumns> storedH
 
 void DrawLandscape(const HeightField& field, const GroundMotion& motion, PolyRaster& raster) {
     for (int deep = cellsDeep - 1; deep >= 0; --deep) {
-        for (int across = 0; across < cellsAcross; ++across)
+        for (int across = 0; across < cellsAcross; ++across) {
             DrawCell(field, motion, across, deep, raster);
+        }
     }
 }
 

@@ -72,8 +72,9 @@ void LandscapeTick(Scene& scene) {
     ++scene.frameTicks;
     scene.timelinePos = Wrap16(scene.timelinePos + 2);
     scene.morphPhase = AdvancePhase(scene.morphPhase, phasePerTick, lastShape);
-    if (++scene.ground.scrollTicks % ticksPerHeave == 0)
+    if (++scene.ground.scrollTicks % ticksPerHeave == 0) {
         HeaveGround(scene.ground, scene.timelinePos);
+    }
 }
 
 // One step a frame, and it stops a little short of the full palette.

@@ -1,5 +1,7 @@
 #include "parts/waves/waves.h"
 
+#include <utility>
+
 #include "engine/object_loader.h"
 #include "engine/renderer.h"
 #include "parts/waves/wedges.h"
@@ -39,15 +41,15 @@ void LoadWaveObjects(Machine& pc, Engine& engine) {
 
 // Orange and magenta for the wedges; two browns, one on violet, for the objects.
 void SetWavesPalette(Vga& vga) {
-    for (int step = 1; step < rampEntries; ++step) SetDacColor(vga, step, OrangeRamp(step));
-    for (int step = 0; step < rampEntries; ++step) SetDacColor(vga, 64 + step, MagentaRamp(step));
-    for (int step = 0; step < halfRamp; ++step) {
-        const int fall = halfRamp - step;
-        SetDacColor(vga, 129 + step, MakeRgb(step + 2, step / 2, 8));
-        if (161 + step < 192) SetDacColor(vga, 161 + step, MakeRgb(fall, fall / 2, 8));
-        SetDacColor(vga, 192 + step, MakeRgb(step + 5, step / 2, 4));
-        SetDacColor(vga, 224 + step, MakeRgb(fall + 4, fall / 2, 4));
-    }
+    const auto brown = [](int warmth, int extraRed, int blue) {
+        return MakeRgb(warmth + extraRed, warmth / 2, blue);
+    };
+    for (int entry = 1; entry < 64; ++entry) SetDacColor(vga, entry, OrangeRamp(entry));
+    for (int entry = 64; entry < 128; ++entry) SetDacColor(vga, entry, MagentaRamp(entry - 64));
+    for (int entry = 129; entry < 161; ++entry) SetDacColor(vga, entry, brown(entry - 129, 2, 8));
+    for (int entry = 161; entry < 192; ++entry) SetDacColor(vga, entry, brown(193 - entry, 0, 8));
+    for (int entry = 192; entry < 224; ++entry) SetDacColor(vga, entry, brown(entry - 192, 5, 4));
+    for (int entry = 224; entry < 256; ++entry) SetDacColor(vga, entry, brown(256 - entry, 4, 4));
 }
 
 void WavesTick(Scene& scene) {
@@ -72,8 +74,9 @@ void HandleInput(Machine& pc, Scene& scene) {
 }
 
 void FollowMusic(Scene& scene, Word row) {
-    if (std::exchange(scene.lastSyncRow, row) == row || scene.syncEventCount == lastSyncEvent)
+    if (std::exchange(scene.lastSyncRow, row) == row || scene.syncEventCount == lastSyncEvent) {
         return;
+    }
     if (row == 1 || row == 17 || row == 49) {
         RestartObject(scene, 1);
     } else if (row == 33 || row == 65) {

@@ -16,8 +16,9 @@ Blob SeedArchive(Byte run, const std::vector<Content>& contents) {
     Blob archive{run};
     std::vector<art::DirectoryEntry> directory;
     for (const auto& [bytes, names] : contents) {
-        for (const std::string& name : names)
+        for (const std::string& name : names) {
             directory.push_back({name, archive.size(), bytes.size()});
+        }
         archive.insert(archive.end(), bytes.begin(), bytes.end());
     }
     art::PutDirectory(archive, directory);
