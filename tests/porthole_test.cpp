@@ -14,6 +14,11 @@ bool IsClosed(const Vga& vga) {
     return std::equal(stoneTexture.begin(), stoneTexture.end(), vga.memory.begin());
 }
 
+// Only it uses the first ramp.
+bool IsLargeKnot(Byte pixel) {
+    return pixel > 2 && pixel < 64;
+}
+
 TEST(HoleFrame, ShowsTheBackBufferBetweenTheStoredBorders) {
     const Blob holeTable = ReadSourceFile("parts/porthole/data/hole_table.bin");
     for (const int size : {-5, 3, 4, 60, 141, 200}) {
@@ -58,9 +63,8 @@ TEST(Porthole, Palette) {
 }
 
 TEST(Porthole, KeysAndMouseSteerTheLargeKnot) {
-    const auto knot = [](const std::string& input) {  // only it uses the first ramp
-        return ExtentOf(ScreenAt(105, "porthole " + input)->memory,
-                        [](Byte pixel) { return pixel > 2 && pixel < 64; });
+    const auto knot = [](const std::string& input) {
+        return ExtentOf(ScreenAt(105, "porthole " + input)->memory, IsLargeKnot);
     };
     const Extent plain = knot("");
     EXPECT_EQ(knot("--key 1:0,73").top, plain.top - 10);
@@ -69,6 +73,22 @@ TEST(Porthole, KeysAndMouseSteerTheLargeKnot) {
     EXPECT_EQ(knot("--key 1:0,77 --key 1:0,75"), plain);
     EXPECT_NE(knot("--mouse 1:0,-230,0"), plain);
     EXPECT_EQ(knot("--mouse 1:50,-360,0"), plain);
+}
+
+TEST(Porthole, TheMouseTurnsTheKnotByADegreeAUnit) {
+    // At tick 89 the large copy is turned by 170 degrees about z and not at all about x. So a bead
+    // on its z axis lies 50 * sin(359 - mouseY) pixels right of the centre, at scale 400.
+    const Blob bead = MakeObject(art::Moved(art::Icosahedron(), [](art::Vec point) {
+        return point * 4 + art::Vec{0, 0, 32};
+    }));
+    for (const auto& [motion, column] : {std::pair{69, 210}, {129, 185}, {-111, 110}}) {
+        TestPc pc;
+        ReplaceMember(pc, "24.qob", bead);
+        Play(pc, "porthole --mouse 1:0," + std::to_string(motion) + ",0 --refreshes " +
+                     std::to_string(RefreshOfTick(89) + 1));
+        const Extent seen = ExtentOf(pc.vga.memory, IsLargeKnot);
+        EXPECT_NEAR((seen.left + seen.right) / 2.0, column, 2) << motion;
+    }
 }
 
 }  // namespace

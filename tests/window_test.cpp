@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <numeric>
 
 #include "driver/resident_driver.h"
 #include "parts/cavern/cavern.h"
 #include "tests/harness.h"
 #include "window/key_translation.h"
 #include "window/pacer.h"
+#include "window/pointer.h"
 #include "window/scaler.h"
 #include "window/window.h"
 
@@ -57,6 +59,42 @@ TEST(Scaler, GivesEveryPixelTheSameAreaBetweenBlackBars) {
     EXPECT_EQ(scaler.pixels, std::vector<Pixel>{0});
 }
 
+TEST(Pointer, AUnitIsOnePixelOfThePictureHoweverSlowlyItMoves) {
+    struct Case {
+        Size window;
+        Size motion;
+        Size units;
+    };
+    const Case cases[] = {
+        {{960, 720}, {240, -180}, {80, -50}},
+        {{3840, 2160}, {-720, 540}, {-80, 50}},  // between bars, 2880 wide
+        {{640, 1000}, {160, 120}, {80, 50}},     // between bars, 480 high
+        {{160, 120}, {40, 30}, {80, 50}},
+        {{1, 1}, {1, -1}, {320, -200}},
+    };
+    for (const auto& [window, motion, units] : cases) {
+        for (const int steps : {1, std::gcd(motion.width, motion.height)}) {
+            Pointer pointer;
+            Mouse mouse;
+            for (int step = 0; step < steps; ++step) {
+                TranslateMotion(pointer, motion.width / steps, motion.height / steps, window,
+                                mouse);
+            }
+            EXPECT_EQ(mouse.motion.horizontal, units.width) << window.width << " in " << steps;
+            EXPECT_EQ(mouse.motion.vertical, units.height) << window.width << " in " << steps;
+        }
+    }
+}
+
+TEST(Pointer, HalfAUnitDoesNotTremble) {
+    Pointer pointer;
+    Mouse mouse;
+    TranslateMotion(pointer, 1, 0, {640, 480}, mouse);
+    ReadMouseMotion(mouse);
+    TranslateMotion(pointer, 0, 12, {640, 480}, mouse);
+    EXPECT_EQ(mouse.motion.horizontal, 0);
+}
+
 TEST(KeyTranslation, GivesWhatTheBiosWould) {
     struct Case {
         SDL_Keycode key;
@@ -102,12 +140,12 @@ void Post(SDL_Event event) {
 TEST(Window, DeliversTheMouseAndEndsWhenClosed) {
     bool ranOn = false;
     const int exitCode = RunInHiddenWindow([&](Machine& pc) {
-        Post({.motion = {.type = SDL_MOUSEMOTION, .xrel = 3, .yrel = -4}});
+        Post({.motion = {.type = SDL_MOUSEMOTION, .xrel = 9, .yrel = -18}});
         Post({.button = {
                   .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED}});
         WaitForRefresh(pc);
         EXPECT_EQ(pc.mouse.motion.horizontal, 3);
-        EXPECT_EQ(pc.mouse.motion.vertical, -4);
+        EXPECT_EQ(pc.mouse.motion.vertical, -5);
         EXPECT_TRUE(pc.mouse.leftButtonDown);
         Post({.type = SDL_QUIT});
         WaitForRefresh(pc);

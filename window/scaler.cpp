@@ -15,8 +15,7 @@ std::vector<Tap> BuildTaps(int sourceCount, int targetCount) {
 }
 
 Scaler BuildScaler(Size window) {
-    const int width = std::min(window.width, window.height * 4 / 3);
-    const int height = std::min(window.height, window.width * 3 / 4);
+    const auto [width, height] = PictureSizeIn(window);
     return {.size = window,
             .pixels = std::vector<Pixel>(window.width * window.height),
             .columnTaps = BuildTaps(screenWidth, width),
@@ -62,6 +61,11 @@ void StackRows(Scaler& scaler) {
 }
 
 }  // namespace
+
+Size PictureSizeIn(Size window) {
+    return {std::min(window.width, window.height * 4 / 3),
+            std::min(window.height, window.width * 3 / 4)};
+}
 
 void ScaleImage(Scaler& scaler, const ScreenImage& image, Size windowSize) {
     if (scaler.size != windowSize) scaler = BuildScaler(windowSize);

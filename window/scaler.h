@@ -33,6 +33,9 @@ struct Scaler {
     std::vector<Pixel> widenedRows;
 };
 
+// Without the bars. In a tiny window it can be empty.
+Size PictureSizeIn(Size window);
+
 void ScaleImage(Scaler& scaler, const ScreenImage& image, Size windowSize);
 
 }  // namespace dulm

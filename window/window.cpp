@@ -9,6 +9,7 @@
 
 #include "window/key_translation.h"
 #include "window/pacer.h"
+#include "window/pointer.h"
 #include "window/scaler.h"
 
 namespace dulm {
@@ -23,6 +24,7 @@ struct Window {
     ScreenImage image;
     Scaler scaler;
     KeyTranslator keys;
+    Pointer pointer;
     Pacer pacer;
 };
 
@@ -71,6 +73,12 @@ void ShowScreen(Window& window, const Vga& vga) {
     SDL_UpdateWindowSurface(window.handle.get());
 }
 
+void FollowPointer(Window& window, const SDL_MouseMotionEvent& motion, Mouse& mouse) {
+    Size inPoints;  // as the motion is; the surface may have more pixels
+    SDL_GetWindowSize(window.handle.get(), &inPoints.width, &inPoints.height);
+    TranslateMotion(window.pointer, motion.xrel, motion.yrel, inPoints, mouse);
+}
+
 void HandleEvent(Window& window, const SDL_Event& event, Machine& pc) {
     switch (event.type) {
         case SDL_QUIT: TerminateProgram(exitSuccess);
@@ -81,7 +89,7 @@ void HandleEvent(Window& window, const SDL_Event& event, Machine& pc) {
             }
             break;
         case SDL_TEXTINPUT: TranslateText(window.keys, event.text.text, pc.keyboard); break;
-        case SDL_MOUSEMOTION: MoveMouse(pc.mouse, event.motion.xrel, event.motion.yrel); break;
+        case SDL_MOUSEMOTION: FollowPointer(window, event.motion, pc.mouse); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
