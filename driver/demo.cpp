@@ -9,6 +9,7 @@
 #include "parts/morph/morph.h"
 #include "parts/porthole/porthole.h"
 #include "parts/waves/waves.h"
+#include "platform/console.h"
 
 namespace dulm {
 
@@ -30,10 +31,18 @@ void RunDemo(Machine& pc) {
         part.mainRoutine(pc);
         if (part.holdsPicture) HoldClosingPicture(pc);
 
-        // Input that one part has left unread is not meant for the next.
+        // Input that one part has left unread is not meant for the next, but a break is for them
+        // all.
+        EndOnCtrlBreak(pc);
         EmptyKeyboardBuffer(pc.keyboard);
         pc.mouse.motion = {};
     }
+}
+
+void RunDemoAndLinger(Machine& pc) {
+    RunDemo(pc);
+    HoldClosingPicture(pc);
+    EndOnCtrlBreak(pc);
 }
 
 }  // namespace dulm

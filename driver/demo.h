@@ -18,6 +18,10 @@ struct Part {
 // In this order each part's last colours meet the next one's first.
 extern const std::array<Part, 8> runningOrder;
 
+// Ctrl-Break ends the whole run, at the latest when the part that it was pressed in is over.
 void RunDemo(Machine& pc);
+
+// For a window, which closes when the run ends: the last picture is held as the title is.
+void RunDemoAndLinger(Machine& pc);
 
 }  // namespace dulm

@@ -2,5 +2,5 @@
 #include "window/window.h"
 
 int main() {
-    return dulm::RunInWindow(dulm::WithClosingPicture(dulm::RunDemo));
+    return dulm::RunInWindow(dulm::RunDemoAndLinger);
 }

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <utility>
+
 #include "platform/program.h"
 
 namespace dulm {
@@ -12,13 +14,16 @@ void WriteLine(Machine& pc, std::string_view line) {
     *pc.host.console << line << std::endl;
 }
 
+void EndOnCtrlBreak(Machine& pc) {
+    if (!std::exchange(pc.keyboard.breakPressed, false)) return;
+    EmptyKeyboardBuffer(pc.keyboard);
+    WriteLine(pc, "^C");
+    TerminateProgram(exitInterrupted);
+}
+
 Byte ReadKeyCode(Machine& pc) {
     while (!KeyAvailable(pc.keyboard)) WaitForRefresh(pc);
-    if (pc.keyboard.breakPressed) {
-        EmptyKeyboardBuffer(pc.keyboard);
-        WriteLine(pc, "^C");
-        TerminateProgram(exitInterrupted);
-    }
+    EndOnCtrlBreak(pc);
     const Byte code = pc.keyboard.buffer.front();
     pc.keyboard.buffer.pop_front();
     return code;

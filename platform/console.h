@@ -12,6 +12,9 @@ void StartConsole(Machine& pc);
 
 void WriteLine(Machine& pc, std::string_view line);
 
+// If Ctrl-Break has been pressed, writes "^C" and ends the program.
+void EndOnCtrlBreak(Machine& pc);
+
 // Waits for one code from the keyboard buffer. After Ctrl-Break it ends the program instead.
 Byte ReadKeyCode(Machine& pc);
 

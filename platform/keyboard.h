@@ -47,9 +47,9 @@ inline bool KeyAvailable(const Keyboard& keyboard) {
     return keyboard.breakPressed || !keyboard.buffer.empty();
 }
 
+// A Ctrl-Break is not in the buffer, and stays pending.
 inline void EmptyKeyboardBuffer(Keyboard& keyboard) {
     keyboard.buffer.clear();
-    keyboard.breakPressed = false;
 }
 
 }  // namespace dulm

@@ -78,5 +78,25 @@ TEST(Demo, CtrlBreakEndsThePartsThatReadKeys) {
     }
 }
 
+TEST(Demo, CtrlBreakEndsTheWholeRunWheneverItIsPressed) {
+    // With Esc at every twentieth refresh, each effect, fade and held picture gets its turn.
+    constexpr int escapeInterval = 20;
+    constexpr int longestClosing = 16 + 64;  // the wave effect's
+    for (int breakAt = 1;; breakAt += escapeInterval - 1) {
+        TestPc pc;
+        pc.host.onRefresh = [&] {
+            if (pc.clock.refreshes == breakAt) pc.keyboard.breakPressed = true;
+            if (pc.clock.refreshes % escapeInterval == 0 && !KeyAvailable(pc.keyboard)) {
+                PressKey(pc.keyboard, Key::escape);
+            }
+        };
+        const int exitCode = RunProgram(pc, RunDemoAndLinger);
+        if (pc.clock.refreshes < breakAt) break;  // the demo was over first
+        ASSERT_EQ(exitCode, 255) << breakAt;
+        ASSERT_EQ(pc.console.str(), "^C\n") << breakAt;
+        ASSERT_LE(pc.clock.refreshes, breakAt + longestClosing + 1) << breakAt;
+    }
+}
+
 }  // namespace
 }  // namespace dulm

@@ -275,5 +275,14 @@ TEST(Flight, Ends) {
     EXPECT_EQ(std::ranges::count(pc.vga.dac, white), paletteEntries);
 }
 
+TEST(Flight, AloneTheStarFlightTakesCtrlBreakForAnyKey) {
+    TestPc pc;
+    const int exitCode = Play(pc, "flight --key 0:27", [&](const Vga&) {
+        if (pc.clock.refreshes == 10) pc.keyboard.breakPressed = true;
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(pc.clock.refreshes, 10 + fadeRefreshes);
+}
+
 }  // namespace
 }  // namespace dulm::flight
