@@ -27,11 +27,11 @@ SyncTimer::SyncTimer(Machine& machine) : pc(machine) {
 }
 
 SyncTimer::~SyncTimer() {
-    if (installed) RemoveTimer(*this);
+    if (needsRemoval) RemoveTimer(*this);
 }
 
 void InstallTimer(SyncTimer& timer) {
-    timer.installed = true;
+    timer.needsRemoval = true;
     if (IsDriverRecord(timer.syncPtr)) return;
     Vectors& vectors = timer.pc.vectors;
     vectors.tickVector = NullTickRoutine;
@@ -40,19 +40,20 @@ void InstallTimer(SyncTimer& timer) {
 }
 
 void SetTickRoutine(SyncTimer& timer, InterruptRoutine routine) {
+    timer.needsRemoval = true;
     timer.pc.vectors.tickVector = std::move(routine);
 }
 
 void ResetTickRoutine(SyncTimer& timer) {
     // The unit's own record names the empty routine.
-    SetTickRoutine(timer, timer.syncPtr->driverTickRoutine);
+    timer.pc.vectors.tickVector = timer.syncPtr->driverTickRoutine;
 }
 
 void RemoveTimer(SyncTimer& timer) {
-    timer.installed = false;
+    timer.needsRemoval = false;
     ResetTickRoutine(timer);
-    if (IsDriverRecord(timer.syncPtr)) return;
-    timer.pc.vectors.irq0Vector = std::move(timer.oldTimerVector);
+    if (!timer.oldTimerVector) return;
+    timer.pc.vectors.irq0Vector = std::exchange(timer.oldTimerVector, nullptr);
     // The old handler has had every second tick, and it is left at that rate.
     SetPitDivisor(timer.pc.clock, 2 * tickDivisor);
 }

@@ -20,9 +20,9 @@ struct SyncTimer {
     Machine& pc;
     SyncRecord ownRecord{.name = "ITIMEL"};
     const SyncRecord* syncPtr = nullptr;
-    InterruptRoutine oldTimerVector;
+    InterruptRoutine oldTimerVector;  // set while the own timer runs
     int tickParity = 0;
-    bool installed = false;
+    bool needsRemoval = false;  // since InstallTimer or SetTickRoutine
 };
 
 void InstallTimer(SyncTimer& timer);

@@ -87,6 +87,21 @@ TEST(SyncTimer, EveryKindOfExitRestoresTheTimer) {
     }
 }
 
+TEST(SyncTimer, AnExitTakesBackARoutineThatWasSetWithoutATimer) {
+    Machine pc;
+    std::string calls;
+    pc.vectors.irq0Vector = [&] { calls += "old"; };
+    RunProgram(pc, [&](Machine&) {
+        SyncTimer timer{pc};
+        SetTickRoutine(timer, [&] { calls += "effect"; });
+        TerminateProgram(7);
+    });
+    WaitForTick(pc);
+    pc.vectors.tickVector();
+    EXPECT_EQ(calls, "old");
+    EXPECT_EQ(pc.clock.divisor, 65'536);
+}
+
 TEST(Driver, MovesOnARowBeforeEveryEighthTickAndKeepsTheTimer) {
     Machine pc;
     ResidentTimerDriver driver{pc};
