@@ -22,14 +22,18 @@ constexpr ShadedCorner MakeCorner(int x, int y, int colour) {
 void DrawGouraudTriangle(PolyRaster& raster, const ShadedCorner& first, const ShadedCorner& second,
                          const ShadedCorner& third);
 
-// Fixed-point quotients, truncated toward zero. Bits shifted out of the 32-bit numerator are lost,
+// A fixed-point quotient, truncated toward zero. Bits shifted out of the 32-bit numerator are lost,
 // and a zero divisor gives 0.
-constexpr Fixed16_16 FixDiv16(Int32 a, Int32 b) {
-    if (b == -1) return Wrap32(-Int64{ToFixed(a)});  // the one quotient that can overflow
-    return b == 0 ? 0 : ToFixed(a) / b;
+constexpr Int32 ShiftAndDivide(Int32 a, int fractionBits, Int32 b) {
+    const Int32 numerator = Wrap32(Int64{a} << fractionBits);
+    if (b == -1) return Wrap32(-Int64{numerator});  // the one quotient that can overflow
+    return b == 0 ? 0 : numerator / b;
 }
-constexpr Int16 FixDiv8(Int16 a, Int32 b) {
-    return b == 0 ? Int16{0} : Wrap16(a * 256 / b);
+constexpr Fixed16_16 FixDiv16(Int32 a, Int32 b) {
+    return ShiftAndDivide(a, 16, b);
+}
+constexpr Int16 FixDiv8(Int32 a, Int32 b) {
+    return Wrap16(ShiftAndDivide(a, 8, b));
 }
 
 // Top corner first. Corners on one row keep their order.

@@ -37,8 +37,8 @@ struct PolyRaster {
     PixelWrite pixelWrite = PixelWrite::store;
 };
 
-constexpr int PixelOffset(int x, int y) {
-    return y * screenWidth + x;
+constexpr Word PixelOffset(int x, int y) {
+    return WrapWord(y * screenWidth + x);
 }
 
 // Copies the present rectangle to the screen, then starts the next frame.

@@ -20,7 +20,15 @@ TEST(FixedPoint, TruncatesTowardZeroAndSurvivesAnyDivisor) {
     EXPECT_EQ(FixDiv16(-32'768, -1), INT32_MIN);
     EXPECT_EQ(FixDiv16(9, 0), 0);
     EXPECT_EQ(FixDiv8(255, 1), -256);
+    EXPECT_EQ(FixDiv8(100'000, 1000), 100 * 256);
+    EXPECT_EQ(FixDiv8((1 << 24) + 3, 5), 153);  // the top eight bits are lost
+    EXPECT_EQ(FixDiv8(1 << 23, -1), 0);
     EXPECT_EQ(FixDiv8(9, 0), 0);
+}
+
+TEST(PixelOffset, WrapsAtSixteenBits) {
+    EXPECT_EQ(PixelOffset(319, 199), 63'999);
+    EXPECT_EQ(PixelOffset(0, -1), 65'216);
 }
 
 TEST(Gouraud, DrawsItsTopRowAndNotItsBottomRowInAnyCornerOrder) {
