@@ -44,6 +44,16 @@ TEST(Waves, KeysRestartTheObjectsAndTheyShrinkAway) {
     EXPECT_EQ(ExtentOf(ScreenAt(90, "waves --key 50:50")->memory), Extent{});
 }
 
+TEST(Waves, NothingComesBackAfter124Days) {
+    TestPc pc;
+    const int exitCode = Play(pc, "waves --refreshes 3", [&](const Vga& vga) {
+        EXPECT_EQ(ExtentOf(vga.memory, [](Byte pixel) { return pixel > 128; }), Extent{});
+        if (pc.clock.refreshes != 1) return;
+        for (int tick = 0; tick < 1 << 30; ++tick) pc.vectors.tickVector();
+    });
+    EXPECT_EQ(exitCode, 0);
+}
+
 TEST(Waves, OnlySomeRowsAreEventsAndTheSixthIsTheLast) {
     for (const int row : {1, 17, 33, 49}) {
         EXPECT_NE(Objects(1, "--driver 0:" + std::to_string(row)), Extent{});

@@ -24,8 +24,8 @@ struct Scene {
     PolyRaster raster{.present = allButLastRow};
     Wedges wedges;
 
-    int tickCount = 0;
-    std::array<int, 3> objectStartTick{0, -400, -400};  // by object; both have long shrunk away
+    Int64 tickCount = 0;  // it never wraps, so what has shrunk away stays away
+    std::array<Int64, 3> objectStartTick{0, -400, -400};  // by object; both have long shrunk away
     bool alternatingRamps = true;
     int syncEventCount = 0;
     Word lastSyncRow = 0;
@@ -88,12 +88,12 @@ void FollowMusic(Scene& scene, Word row) {
     if (++scene.syncEventCount == lastSyncEvent) scene.wedges.wedgesMoving = true;
 }
 
-void PoseObject(Scene& scene, int index, int spinPerTick, int scale) {
+void PoseObject(Scene& scene, int index, int spinPerTick, Int64 scale) {
     ObjectRecord& object = scene.engine.objectTable[index];
     object.angleX = WrapDegrees(WrapWord(objAngleXBase + scene.tickCount));
     object.angleY = WrapDegrees(scene.mouseY);
     object.angleZ = WrapDegrees(WrapWord(objAngleZBase + spinPerTick * scene.tickCount));
-    object.scale = Wrap16(std::max(scale, 0));
+    object.scale = Wrap16(std::max<Int64>(scale, 0));
     object.colourBase = objectColours;
 }
 
