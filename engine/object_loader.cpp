@@ -8,7 +8,15 @@
 namespace dulm {
 namespace {
 
+constexpr int headerBytes = 41;
 constexpr int freeHeaderBytes = 37;
+constexpr int vertexBytes = 9;
+constexpr int faceBytes = 7;
+
+struct QobHeader {
+    int lastVertexIndex = 0;
+    int lastFaceIndex = 0;
+};
 
 struct ObjectFile {
     VertexBlock block{.magic = vertexBlockMagic};
@@ -18,6 +26,14 @@ struct ObjectFile {
 const char* ArchiveOf(const EngineSettings& settings, const std::string& name) {
     return std::ranges::count(settings.membersOfFirstArchive, name) > 0 ? firstArchive
                                                                         : settings.archive;
+}
+
+// A header that is cut short leaves nothing for the one vertex that every object has.
+QobHeader ReadQobHeader(FileRange& member) {
+    const std::vector<Byte> bytes = ReadNextBytes(member, headerBytes);
+    ByteReader reader{bytes};
+    SkipBytes(reader, freeHeaderBytes);
+    return {ReadWord(reader), ReadWord(reader)};
 }
 
 VertexRecord ReadVertex(ByteReader& reader, Point16 origin) {
@@ -31,19 +47,22 @@ Face ReadFace(ByteReader& reader) {
     return face;
 }
 
+// Reads as far as the header's counts go, however long the member is.
 ObjectFile ReadObjectFile(Machine& pc, const EngineSettings& settings, const std::string& name) {
-    const ArchiveMember member = OpenArchiveEntry(pc, ArchiveOf(settings, name), name);
-    if (member.ioError != 0) {
-        HaltWithLines(pc, {"Error opening \"" + name + "\"", "File not found?"}, member.ioError);
+    FileRange member = OpenArchiveEntry(pc, ArchiveOf(settings, name), name);
+    if (member.file.error != 0) {
+        HaltWithLines(pc, {"Error opening \"" + name + "\"", "File not found?"}, member.file.error);
     }
-    ByteReader reader{member.bytes};
-    SkipBytes(reader, freeHeaderBytes);
-    const int lastVertexIndex = ReadWord(reader);
-    const int lastFaceIndex = ReadWord(reader);
+    const QobHeader header = ReadQobHeader(member);
+    const int vertexCount = header.lastVertexIndex + 1;
+    const int faceCount = header.lastFaceIndex + 1;
+    const std::vector<Byte> records =
+        ReadNextBytes(member, vertexCount * vertexBytes + faceCount * faceBytes);
 
+    ByteReader reader{records};
     ObjectFile file;
-    file.block.records.resize(lastVertexIndex + 1);
-    file.faces.resize(lastFaceIndex + 1);
+    file.block.records.resize(vertexCount);
+    file.faces.resize(faceCount);
     for (VertexRecord& vertex : file.block.records) vertex = ReadVertex(reader, settings.origin);
     for (Face& face : file.faces) face = ReadFace(reader);
     if (reader.overrun) HaltCorruptedArchive(pc, ArchiveOf(settings, name));

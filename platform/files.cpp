@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +32,13 @@ std::vector<Byte> ReadFileBytes(File& file, Int64 offset, Int64 count) {
     file.stream->seekg(offset).read(reinterpret_cast<char*>(bytes.data()), count);
     bytes.resize(file.stream->gcount());
     return bytes;
+}
+
+std::vector<Byte> ReadNextBytes(FileRange& range, Int64 count) {
+    const Int64 start = range.position;
+    range.position = std::min(start + count, range.end);
+    if (range.position == start) return {};
+    return ReadFileBytes(range.file, start, range.position - start);
 }
 
 }  // namespace dulm

@@ -27,4 +27,14 @@ Int64 FileSize(File& file);
 // The `count` bytes from `offset` on, or as many of them as the file has.
 std::vector<Byte> ReadFileBytes(File& file, Int64 offset, Int64 count);
 
+// A stretch of an open file, which is read from front to back.
+struct FileRange {
+    File file;
+    Int64 position = 0;
+    Int64 end = 0;
+};
+
+// The next `count` bytes, or as many as the range has left.
+std::vector<Byte> ReadNextBytes(FileRange& range, Int64 count);
+
 }  // namespace dulm

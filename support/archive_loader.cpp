@@ -18,9 +18,14 @@ using Directory = std::vector<ArchiveEntry>;
     HaltWithLines(pc, {"zORVA loader: " + complaint}, exitFailure);
 }
 
+// The padding is part of the name.
+std::string EntryNameToString(Bytes name) {
+    return {name.begin(), name.end()};
+}
+
 ArchiveEntry ReadEntry(ByteReader& reader) {
-    const Bytes name = ReadBytes(reader, entryNameLength);
-    return {{name.begin(), name.end()}, ReadInt32(reader), ReadInt32(reader)};
+    return {EntryNameToString(ReadBytes(reader, entryNameLength)), ReadInt32(reader),
+            ReadInt32(reader)};
 }
 
 // Empty unless a whole directory lies where the trailer says.
@@ -70,16 +75,16 @@ ArchiveEntry LocateArchiveEntry(Machine& pc, const std::string& archive, const s
     return found;
 }
 
-ArchiveMember OpenArchiveEntry(Machine& pc, const std::string& archive, const std::string& name) {
+FileRange OpenArchiveEntry(Machine& pc, const std::string& archive, const std::string& name) {
     const ArchiveEntry entry = LocateArchiveEntry(pc, archive, name);
     File file = pc.host.openFile(archive);
-    if (file.error != 0) return {.ioError = file.error};
-    return {.bytes = ReadFileBytes(file, entry.offset, entry.size)};
+    const Int64 size = file.error == 0 ? entry.size : 0;
+    return {.file = std::move(file), .position = entry.offset, .end = entry.offset + size};
 }
 
 std::optional<PictureBitmap> LoadArchivePicture(Machine& pc, const std::string& archive,
                                                 const std::string& name) {
-    return ReadPcx(OpenArchiveEntry(pc, archive, name).bytes);
+    return ReadPcx(OpenArchiveEntry(pc, archive, name));
 }
 
 void HaltCorruptedArchive(Machine& pc, const std::string& archive) {

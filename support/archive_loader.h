@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/machine.h"
 #include "support/pcx_reader.h"
@@ -26,15 +25,12 @@ struct ArchiveEntry {
     Int32 size = 0;
 };
 
-struct ArchiveMember {
-    std::vector<Byte> bytes;
-    int ioError = 0;  // set if the archive, once searched, could not be opened again
-};
-
 // Names are compared exactly, over their first 12 characters. Of equal names the last counts.
 ArchiveEntry LocateArchiveEntry(Machine& pc, const std::string& archive, const std::string& name);
 
-ArchiveMember OpenArchiveEntry(Machine& pc, const std::string& archive, const std::string& name);
+// The caller reads as much of the member as it needs. If the archive, once searched, cannot be
+// opened again, the range is empty and its file has the error.
+FileRange OpenArchiveEntry(Machine& pc, const std::string& archive, const std::string& name);
 
 std::optional<PictureBitmap> LoadArchivePicture(Machine& pc, const std::string& archive,
                                                 const std::string& name);

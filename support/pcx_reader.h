@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/vga.h"
 
 namespace dulm {
@@ -16,7 +17,7 @@ struct PictureBitmap {
 };
 
 // Empty if the picture is not 8 bits deep, is too large, has reversed bounds or ends early.
-std::optional<PictureBitmap> ReadPcx(Bytes file);
+std::optional<PictureBitmap> ReadPcx(FileRange file);
 
 // Copies the pixels to the screen as one run from its first byte on, whatever their width.
 void CopyPictureToScreen(const PictureBitmap& picture, Vga& vga);

@@ -21,12 +21,17 @@ Blob Patched(Blob blob, int offset, int value) {
     return blob;
 }
 
+Blob WholeMember(Machine& pc, const std::string& name) {
+    FileRange member = OpenArchiveEntry(pc, "a.dta", name);
+    return ReadNextBytes(member, 1000);
+}
+
 TEST(Archive, FindsTheLastEntryOfExactlyThatName) {
     TestPc pc;
     pc.files["a.dta"] = art::EncodeArchive(
         {{"one", {1}}, {"twelve_chars", {2}}, {"one", {3, 4}}, {"ONE", {5}}, {"one.qob", {6}}});
-    EXPECT_EQ(OpenArchiveEntry(pc, "a.dta", "one").bytes, (Blob{3, 4}));
-    EXPECT_EQ(OpenArchiveEntry(pc, "a.dta", "twelve_chars_and_more").bytes, Blob{2});
+    EXPECT_EQ(WholeMember(pc, "one"), (Blob{3, 4}));
+    EXPECT_EQ(WholeMember(pc, "twelve_chars_and_more"), Blob{2});
 }
 
 TEST(Archive, EveryFailureIsOneLineInTextModeAndExitCode1) {
@@ -63,7 +68,7 @@ TEST(Archive, TwentyEntriesAndAMemberUpToTheLastByteAreFine) {
     pc.files["a.dta"] = art::EncodeArchive({20, {"one", {1}}});
     EXPECT_EQ(LocateArchiveEntry(pc, "a.dta", "one").offset, 19);
     pc.files["a.dta"] = Patched(SmallArchive(), 21, 29);
-    EXPECT_EQ(OpenArchiveEntry(pc, "a.dta", "one").bytes, pc.files["a.dta"]);
+    EXPECT_EQ(WholeMember(pc, "one"), pc.files["a.dta"]);
 }
 
 Blob Pcx(std::array<int, 4> bounds, const Blob& data, Byte bitsPerPixel = 8) {
@@ -76,10 +81,19 @@ Blob Pcx(std::array<int, 4> bounds, const Blob& data, Byte bitsPerPixel = 8) {
 
 TEST(Pcx, RunsCrossLinesMayBeEmptyAndCarryHighValues) {
     const auto picture =
-        ReadPcx(Pcx({10, 20, 13, 21}, {1, 0xC0, 9, 0xC1, 0xC5, 0xC3, 7, 2, 0xCA, 3, 99}));
+        DecodePcx(Pcx({10, 20, 13, 21}, {1, 0xC0, 9, 0xC1, 0xC5, 0xC3, 7, 2, 0xCA, 3, 99}));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 4);
     EXPECT_EQ(picture->pixels, (Blob{1, 0xC5, 7, 7, 7, 2, 3, 3}));
+}
+
+TEST(Pcx, ARunMayBeSplitBetweenTwoReads) {
+    Blob data(4002, 1);
+    data[4000] = 0xC0 + 40;
+    data[4001] = 7;
+    Blob pixels(4040, 7);
+    std::fill_n(pixels.begin(), 4000, 1);
+    EXPECT_EQ(DecodePcx(Pcx({0, 0, 9, 403}, data)).value().pixels, pixels);
 }
 
 TEST(Pcx, AcceptsAndRefusesAtTheLimits) {
@@ -97,7 +111,7 @@ TEST(Pcx, AcceptsAndRefusesAtTheLimits) {
         {"half a header", Blob(60, 8), false},
     };
     for (const auto& [what, file, accepted] : cases) {
-        EXPECT_EQ(ReadPcx(file).has_value(), accepted) << what;
+        EXPECT_EQ(DecodePcx(file).has_value(), accepted) << what;
     }
 }
 

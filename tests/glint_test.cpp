@@ -71,7 +71,7 @@ TEST(Glint, Ends) {
 TEST(Glint, TheTitleFadesInToOneLevelShortOfFull) {
     TestPc pc;
     EXPECT_EQ(Play(pc, "glint --key 0:27"), 0);
-    const std::vector<Byte> title = ReadPcx(ShippedMember("statdulm.pcc")).value().pixels;
+    const std::vector<Byte> title = DecodePcx(ShippedMember("statdulm.pcc")).value().pixels;
     EXPECT_TRUE(std::equal(title.begin(), title.end(), pc.vga.memory.begin()));
     const Blob stored = ReadSourceFile("parts/glint/data/end_picture_palette.bin");
     for (int entry = 0; entry < paletteEntries; ++entry) {

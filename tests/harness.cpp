@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::array archives{firstArchive, secondArchive, thirdArchive};
 
+File OpenBlob(const Blob& bytes) {
+    return {std::make_unique<std::istringstream>(std::string{bytes.begin(), bytes.end()})};
+}
+
 std::vector<art::NamedBlob> MembersOf(Bytes archive) {
     ByteReader trailer{archive.last(4)};
     ByteReader directory{archive.subspan(ReadInt32(trailer))};
@@ -31,8 +35,7 @@ TestPc::TestPc() {
     host.openFile = [this](std::string_view name) -> File {
         const auto file = files.find(name);
         if (file == files.end()) return {.error = fileNotFound};
-        return {std::make_unique<std::istringstream>(
-            std::string{file->second.begin(), file->second.end()})};
+        return OpenBlob(file->second);
     };
 }
 
@@ -49,6 +52,10 @@ Blob ShippedMember(const std::string& name) {
         }
     }
     throw std::runtime_error{"no archive has " + name};
+}
+
+std::optional<PictureBitmap> DecodePcx(const Blob& file) {
+    return ReadPcx({.file = OpenBlob(file), .end = std::ssize(file)});
 }
 
 void ReplaceMember(TestPc& pc, const std::string& name, const Blob& bytes) {

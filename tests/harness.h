@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "artwork/kit/formats.h"
+#include "support/pcx_reader.h"
 #include "tools/recorder.h"
 
 namespace dulm {
@@ -24,6 +25,9 @@ Blob ReadSourceFile(const std::string& path);
 
 // A member of whichever shipped archive has it.
 Blob ShippedMember(const std::string& name);
+
+// Decodes a PCX file that is in memory.
+std::optional<PictureBitmap> DecodePcx(const Blob& file);
 
 // Changes a member in whichever archive has it.
 void ReplaceMember(TestPc& pc, const std::string& name, const Blob& bytes);

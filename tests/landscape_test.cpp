@@ -131,7 +131,7 @@ TEST(LightEffect, TheBurstSpreadsFromTheCentre) {
 TEST(LightEffect, EndsOnItsPictureOrElseOnItsLastFrame) {
     TestPc pc;
     EXPECT_EQ(Play(pc, toTunnel + "--key 2:27"), 0);
-    const std::vector<Byte> picture = ReadPcx(ShippedMember("light.pcx")).value().pixels;
+    const std::vector<Byte> picture = DecodePcx(ShippedMember("light.pcx")).value().pixels;
     EXPECT_TRUE(std::equal(picture.begin(), picture.end(), pc.vga.memory.begin()));
     EXPECT_EQ(pc.vga.dac[255], (Rgb{62, 62, 62}));
 

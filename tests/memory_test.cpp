@@ -9,11 +9,13 @@ namespace {
 
 long allocations = 0;
 long failingAllocation = -1;
+std::size_t largestAllocation = 0;
 
 }  // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
     if (++allocations == failingAllocation) throw std::bad_alloc{};
+    largestAllocation = std::max(largestAllocation, size);
     return std::malloc(size);
 }
 
@@ -37,6 +39,28 @@ TEST(Memory, OnlyTheSetUpOfAnEffectAllocates) {
     });
     EXPECT_EQ(exitCode, 0);
     EXPECT_LE(refreshesThatAllocated, 11 + 2);  // effects and closing pictures
+}
+
+TEST(Memory, PaddingBehindAMemberIsNotRead) {
+    constexpr std::size_t paddedSize = 1 << 20;
+    for (const auto& [member, command] : {std::pair{"24.qob", "porthole --key 0:27"},
+                                          {"o4.qob", "morph --key 0:27"},
+                                          {"statdulm.pcc", "glint --key 0:27"},
+                                          {"last2.bin", "flight --key 0:27 --key 1:27"}}) {
+        TestPc pc;
+        Blob padded = ShippedMember(member);
+        padded.resize(paddedSize);
+        ReplaceMember(pc, member, padded);
+        pc.host.openFile = [open = pc.host.openFile](std::string_view name) {
+            const std::size_t before = largestAllocation;  // the harness's copy does not count
+            File file = open(name);
+            largestAllocation = before;
+            return file;
+        };
+        largestAllocation = 0;
+        EXPECT_EQ(Play(pc, command), 0) << member;
+        EXPECT_LT(largestAllocation, paddedSize / 2) << member;
+    }
 }
 
 TEST(Memory, RunningOutDuringSetUpIsRuntimeError203) {

@@ -7,6 +7,7 @@
 namespace dulm::flight {
 namespace {
 
+constexpr int keyBytes = 14;
 constexpr int maxKeyTime = 3200;
 
 Keyframe ReadKeyframe(ByteReader& reader) {
@@ -38,8 +39,9 @@ TrackSample Blend(const TrackSample& from, const TrackSample& to, int elapsed, i
 }  // namespace
 
 KeyframeTable LoadKeyframes(Machine& pc) {
-    const ArchiveMember member = OpenArchiveEntry(pc, thirdArchive, "last2.bin");
-    ByteReader reader{member.bytes};
+    FileRange member = OpenArchiveEntry(pc, thirdArchive, "last2.bin");
+    const std::vector<Byte> bytes = ReadNextBytes(member, trackCount * keysPerTrack * keyBytes);
+    ByteReader reader{bytes};
     KeyframeTable table;
     for (Track& track : table) {
         for (Keyframe& key : track) {
