@@ -24,7 +24,7 @@ struct FaceTree {
     std::vector<FaceNode> nodeBuffer;
     std::array<Word, recentKeys> recentNodes{};  // by key; only hints, which may be stale
     std::vector<Word> walkStack;  // the tree can be one chain, as deep as there are faces
-    std::vector<Word> sortedFaces;
+    std::vector<FaceNode> sortedNodes;
 };
 
 // Takes all the memory that so many faces can need, so that no frame allocates.
@@ -33,7 +33,7 @@ FaceTree AllocFaceTree(int maxFaces);
 void ResetFaceTree(FaceTree& tree);
 void InsertFaceNode(FaceTree& tree, Word face, Int16 key);
 
-// Fills `sortedFaces` and returns it.
-std::span<const Word> WalkFaceTree(FaceTree& tree);
+// Fills `sortedNodes` and returns it.
+std::span<const FaceNode> WalkFaceTree(FaceTree& tree);
 
 }  // namespace dulm

@@ -8,6 +8,18 @@
 namespace dulm {
 namespace {
 
+bool AreBothMarked(const VertexBlock& first, const VertexBlock& second) {
+    return first.magic == vertexBlockMagic && second.magic == vertexBlockMagic;
+}
+
+// Says why two shapes cannot be blended.
+[[noreturn]] void ReportObjectError(Machine& pc, const VertexBlock& first,
+                                    const VertexBlock& second) {
+    const char* const message =
+        AreBothMarked(first, second) ? "Can't calculate different objects!" : "Object not a QOB!";
+    HaltWithError(pc, message, exitFailure);
+}
+
 VertexRecord BlendVertices(const VertexRecord& first, const VertexRecord& second) {
     const auto& [p, m] = first;
     const auto& [q, n] = second;
@@ -18,11 +30,8 @@ VertexRecord BlendVertices(const VertexRecord& first, const VertexRecord& second
 }  // namespace
 
 VertexBlock BlendVertexBlocks(Machine& pc, const VertexBlock& first, const VertexBlock& second) {
-    if (first.magic != vertexBlockMagic || second.magic != vertexBlockMagic) {
-        HaltWithError(pc, "Object not a QOB!", exitFailure);
-    }
-    if (first.records.size() != second.records.size()) {
-        HaltWithError(pc, "Can't calculate different objects!", exitFailure);
+    if (!AreBothMarked(first, second) || first.records.size() != second.records.size()) {
+        ReportObjectError(pc, first, second);
     }
     VertexBlock blend = first;
     std::ranges::transform(first.records, second.records, blend.records.begin(), BlendVertices);

@@ -32,8 +32,8 @@ constexpr int AdvancePhase(int phase, int step, int lastShape) {
     return (phase + step) / phasePerShape > lastShape ? firstPhase : phase + step;
 }
 
-inline std::span<const VertexRecord> ShapeAtPhase(const MorphRing& ring, int phase) {
-    return ring[phase / phasePerShape - 1].records;
+inline std::span<const VertexRecord> ShapeOf(const MorphRing& ring, int shapeIndex) {
+    return ring[shapeIndex - 1].records;
 }
 
 }  // namespace dulm

@@ -104,8 +104,10 @@ void LoadObject(Machine& pc, Engine& engine, const std::string& name) {
         if (!HasAllCorners(file, face)) HaltCorruptedArchive(pc, ArchiveOf(settings, name));
     }
 
-    const std::size_t vertexRoom = settings.maxVertices - engine.projectedVertices.size();
-    const std::size_t faceRoom = settings.maxFaceIndex + 1 - engine.faceTable.size();
+    const std::size_t vertexTotal = engine.projectedVertices.size();
+    const std::size_t faceTotal = engine.faceTable.size() - 1;
+    const std::size_t vertexRoom = settings.maxVertices - vertexTotal;
+    const std::size_t faceRoom = settings.maxFaceIndex - faceTotal;
     if (settings.dropsExcess) DropExcess(file, vertexRoom, faceRoom);
     if (file.block.records.size() > vertexRoom || file.faces.size() > faceRoom ||
         ObjectCount(engine) == settings.maxObjects) {

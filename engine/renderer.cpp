@@ -60,6 +60,16 @@ void TransformObject(Engine& engine, int index, BoundingBox& box) {
     for (const ProjectedVertex& vertex : projected) WidenBox(box, vertex.position);
 }
 
+void DrawFaceNode(const Engine& engine, const FaceNode& node, PolyRaster& raster,
+                  FaceColouring colouring) {
+    const Face& face = engine.faceTable[node.face];
+    const auto corner = [&](int number) {
+        const auto& [position, colour] = engine.projectedVertices[number];
+        return MakeCorner(position.x, position.y, colouring(node.face, face, colour));
+    };
+    DrawGouraudTriangle(raster, corner(face.corner1), corner(face.corner2), corner(face.corner3));
+}
+
 }  // namespace
 
 void RenderObjects(Engine& engine, PolyRaster& raster, FaceColouring colouring) {
@@ -103,14 +113,8 @@ void InsertFrontFaces(Engine& engine, int object) {
 }
 
 void DrawSortedFaces(Engine& engine, PolyRaster& raster, FaceColouring colouring) {
-    for (const int index : WalkFaceTree(engine.tree)) {
-        const Face& face = engine.faceTable[index];
-        const auto corner = [&](int number) {
-            const auto& [position, colour] = engine.projectedVertices[number];
-            return MakeCorner(position.x, position.y, colouring(index, face, colour));
-        };
-        DrawGouraudTriangle(raster, corner(face.corner1), corner(face.corner2),
-                            corner(face.corner3));
+    for (const FaceNode& node : WalkFaceTree(engine.tree)) {
+        DrawFaceNode(engine, node, raster, colouring);
     }
 }
 

@@ -1,18 +1,25 @@
 #include "engine/transform.h"
 
-#include <algorithm>
-
 namespace dulm {
 
-void TransformVertices(std::span<const VertexRecord> source, std::span<ProjectedVertex> target,
-                       Transform transform, const ShadeTable& shadeTable) {
-    std::ranges::transform(source, target.begin(), [&](const VertexRecord& vertex) {
-        const Point16 turned = RotateVertex(vertex.position, transform.transformMatrix);
-        const Byte shade =
-            LookUpShade(shadeTable, LightTerm(transform.lightVector, vertex.normal) >> 3);
-        return ProjectedVertex{turned + transform.transformOffset,
-                               WrapByte(shade + transform.currentColourBase)};
-    });
+void RotateVertices(std::span<const VertexRecord> sourceVertices, std::span<ProjectedVertex> target,
+                    const Matrix3& transformMatrix) {
+    for (std::size_t index = 0; index < sourceVertices.size(); ++index) {
+        target[index].position = RotateVertex(sourceVertices[index].position, transformMatrix);
+    }
+}
+
+void TransformVertices(std::span<const VertexRecord> sourceVertices,
+                       std::span<ProjectedVertex> target, Transform transform,
+                       const ShadeTable& shadeTable) {
+    RotateVertices(sourceVertices, target, transform.transformMatrix);
+    for (std::size_t index = 0; index < sourceVertices.size(); ++index) {
+        const int lightTerm = LightTerm(transform.lightVector, sourceVertices[index].normal);
+        ProjectedVertex& targetVertex = target[index];
+        targetVertex.position = targetVertex.position + transform.transformOffset;
+        targetVertex.colour =
+            WrapByte(LookUpShade(shadeTable, lightTerm >> 3) + transform.currentColourBase);
+    }
 }
 
 }  // namespace dulm

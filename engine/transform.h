@@ -27,7 +27,12 @@ constexpr Point16 ToLightVector(Point16 turnedLight) {
     return MakePoint(turnedLight.x / 4, turnedLight.y / 4, turnedLight.z / 4);
 }
 
-void TransformVertices(std::span<const VertexRecord> source, std::span<ProjectedVertex> target,
-                       Transform transform, const ShadeTable& shadeTable);
+// Only turns them: the positions get no offset, and the colours stay as they are.
+void RotateVertices(std::span<const VertexRecord> sourceVertices, std::span<ProjectedVertex> target,
+                    const Matrix3& transformMatrix);
+
+void TransformVertices(std::span<const VertexRecord> sourceVertices,
+                       std::span<ProjectedVertex> target, Transform transform,
+                       const ShadeTable& shadeTable);
 
 }  // namespace dulm

@@ -28,10 +28,12 @@ Edge StartEdge(const ShadedCorner& from, const ShadedCorner& to) {
     return edge;
 }
 
-Edge Stepped(Edge edge, Int64 rows) {
-    edge.x = Wrap32(edge.x + rows * edge.slope);
-    edge.colour = WrapWord(edge.colour + rows * edge.colourSlope);
-    return edge;
+// Moves both edges down without drawing.
+void SkipSpans(Edge& left, Edge& right, Int64 rows) {
+    for (Edge* edge : {&left, &right}) {
+        edge->x = Wrap32(edge->x + rows * edge->slope);
+        edge->colour = WrapWord(edge->colour + rows * edge->colourSlope);
+    }
 }
 
 // Most spans are short, and a loop that ends after a few pixels costs more than the pixels do. So
@@ -65,14 +67,10 @@ void DrawSpan(Byte* row, const Edge& left, const Edge& right, Byte keptBits) {
 void DrawSpans(PolyRaster& raster, Edge left, Edge right, int top, int bottom) {
     Byte* const picture = raster.backBuffer.data();
     const auto keptBits = static_cast<Byte>(raster.pixelWrite);
-    if (top < 0) {
-        left = Stepped(left, -top);
-        right = Stepped(right, -top);
-    }
+    if (top < 0) SkipSpans(left, right, -top);
     for (int y = std::max(top, 0); y < bottom; ++y) {
         DrawSpan(picture + PixelOffset(0, y), left, right, keptBits);
-        left = Stepped(left, 1);
-        right = Stepped(right, 1);
+        SkipSpans(left, right, 1);
     }
 }
 
@@ -98,8 +96,7 @@ void DrawGouraudTriangle(PolyRaster& raster, const ShadedCorner& first, const Sh
         shortEdge = StartEdge(b, c);
     } else {
         DrawSpans(raster, left, right, a.y, middle);
-        longEdge = Stepped(longEdge, middle - a.y);
-        shortEdge = Stepped(shortEdge, middle - a.y);
+        SkipSpans(longEdge, shortEdge, middle - a.y);
         AimEdge(shortEdge, b, c);  // it turns where it has got to, which may be just short of b
         lowerTop = middle;
     }

@@ -4,18 +4,29 @@
 
 namespace dulm {
 
-void PresentFrame(PolyRaster& raster, Vga& vga) {
-    const auto [start, dwords, rows] = raster.present;
+void CopyBackBufferSpan(const PolyRaster& raster, int offset, int count, Vga& vga) {
+    std::copy_n(&raster.backBuffer[offset], count, &VideoMemory(vga)[offset]);
+}
+
+void CopyBackBufferRectangle(const PolyRaster& raster, PresentRectangle rectangle, Vga& vga) {
+    const auto [start, dwords, rows] = rectangle;
     for (int row = 0; row < rows; ++row) {
-        const int offset = start + row * screenWidth;
-        std::copy_n(&raster.backBuffer[offset], 4 * dwords, &VideoMemory(vga)[offset]);
+        CopyBackBufferSpan(raster, start + row * screenWidth, 4 * dwords, vga);
     }
+}
+
+void ClearPicture(PolyRaster& raster, Byte colour) {
+    std::fill_n(raster.backBuffer.begin(), screenBytes, colour);
+}
+
+void PresentFrame(PolyRaster& raster, Vga& vga) {
+    CopyBackBufferRectangle(raster, raster.present, vga);
     StartFrame(raster);
 }
 
 void StartFrame(PolyRaster& raster) {
     if (raster.background.empty()) {
-        std::fill_n(raster.backBuffer.begin(), screenBytes, Byte{0});
+        ClearPicture(raster, 0);
     } else {
         std::ranges::copy(raster.background, raster.backBuffer.begin());
     }

@@ -41,6 +41,13 @@ constexpr Word PixelOffset(int x, int y) {
     return WrapWord(y * screenWidth + x);
 }
 
+// Both copy to the same place on the screen.
+void CopyBackBufferSpan(const PolyRaster& raster, int offset, int count, Vga& vga);
+void CopyBackBufferRectangle(const PolyRaster& raster, PresentRectangle rectangle, Vga& vga);
+
+// The slack behind the picture stays as it is.
+void ClearPicture(PolyRaster& raster, Byte colour);
+
 // Copies the present rectangle to the screen, then starts the next frame.
 void PresentFrame(PolyRaster& raster, Vga& vga);
 

@@ -95,7 +95,7 @@ TEST(FaceTree, WalksFromFarToNearWithTheFirstOfEqualsLast) {
             expected.insert(expected.begin(), face);
         }
         std::ranges::stable_sort(expected, {}, keyOf);
-        EXPECT_TRUE(std::ranges::equal(WalkFaceTree(tree), expected));
+        EXPECT_TRUE(std::ranges::equal(WalkFaceTree(tree), expected, {}, &FaceNode::face));
     }
 }
 

@@ -62,8 +62,8 @@ void PoseBox(Scene& scene) {
 }
 
 void AdvanceSlideshow(Scene& scene) {
-    for (const int face : scene.engine.tree.sortedFaces) {
-        if (std::ranges::count(pictureFaces, face) > 0) scene.texturedFace = face;
+    for (const FaceNode& node : scene.engine.tree.sortedNodes) {
+        if (std::ranges::count(pictureFaces, node.face) > 0) scene.texturedFace = node.face;
     }
     if (scene.texturedFace != scene.previousFace) ++scene.pictureIndex;
     if (scene.pictureIndex == slideCount) scene.pictureIndex = -blankSlides;

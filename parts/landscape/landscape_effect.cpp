@@ -99,8 +99,9 @@ void HandleInput(Machine& pc, Scene& scene) {
 }
 
 void PoseGlider(Scene& scene) {
+    const int shapeIndex = scene.morphPhase / phasePerShape;
     ObjectRecord& glider = scene.engine.objectTable[1];
-    glider.vertices = ShapeAtPhase(scene.morphShapes, scene.morphPhase);
+    glider.vertices = ShapeOf(scene.morphShapes, shapeIndex);
     glider.position = MakePoint(scene.timelinePos / 2, scene.objY - scene.timelinePos / 16, 0);
     glider.angleX = 260;
     glider.angleY = WrapDegrees(scene.mouseY);

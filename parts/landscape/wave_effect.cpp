@@ -89,10 +89,11 @@ void HandleInput(Machine& pc, Scene& scene) {
 }
 
 void PoseObject(Scene& scene) {
+    const int waveShapeIndex = scene.wavePhase / phasePerShape;
     const int swing = scene.waveSwing / 64;
     const int bounce = scene.waveSwing / 10;
     ObjectRecord& object = scene.engine.objectTable[1];
-    object.vertices = ShapeAtPhase(scene.waveShapes, scene.wavePhase);
+    object.vertices = ShapeOf(scene.waveShapes, waveShapeIndex);
     object.position = MakePoint(Round(std::sin(scene.waveTime / 20.0) * swing),
                                 Round(70 - std::abs(std::sin(scene.waveTime / 30.0) * bounce)), 0);
     object.angleX = scene.waveAngleX;

@@ -90,7 +90,7 @@ void PoseObjects(Scene& scene) {
     const int sink = std::max(scene.timelineTicks - sinkTick, 0);
 
     ObjectRecord& shape = scene.engine.objectTable[1];
-    shape.vertices = ShapeAtPhase(scene.morphShapes, scene.morphPhase);
+    shape.vertices = ShapeOf(scene.morphShapes, scene.morphPhase / phasePerShape);
     shape.position = MakePoint(scene.mouseX, sink, 0);
     shape.angleX = scene.spinAngle;
     shape.angleY = 100;
