@@ -68,7 +68,8 @@ BENCHMARK(GouraudTriangle);
 
 // The same triangle.
 void TexturedTriangle(benchmark::State& state) {
-    flight::TextureMapper mapper;
+    Vga vga;
+    flight::TextureMapper mapper = flight::InitTextureMapper(vga);
     const flight::TextureBlock texture(flight::textureBytes, 64);
     Measure(state, [&] {
         DrawTexturedTriangle(mapper, {150, 40}, {210, 100}, {110, 150}, 0,

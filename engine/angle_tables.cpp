@@ -3,7 +3,7 @@
 namespace dulm {
 
 AngleTables BuildSinCosTables(int stepsPerTurn, int fractionBits) {
-    AngleTables tables{.fractionBits = fractionBits};
+    AngleTables tables;
     const int unit = 1 << fractionBits;
     for (int steps = stepsPerTurn - 1; steps >= 0; --steps) {
         const double angle = steps / (stepsPerTurn / 2.0) * pi;
@@ -13,11 +13,9 @@ AngleTables BuildSinCosTables(int stepsPerTurn, int fractionBits) {
     return tables;
 }
 
-Point2D RotatePoint2D(const AngleTables& tables, Point2D point, int angle) {
-    const Int64 sin = tables.sinTable[angle];
-    const Int64 cos = tables.cosTable[angle];
-    return {Wrap16((point.x * cos - point.y * sin) >> tables.fractionBits),
-            Wrap16((point.x * sin + point.y * cos) >> tables.fractionBits)};
+Point2D RotatePoint2D(Point2D point, Int64 sin, Int64 cos, int fractionBits) {
+    return {Wrap16((point.x * cos - point.y * sin) >> fractionBits),
+            Wrap16((point.x * sin + point.y * cos) >> fractionBits)};
 }
 
 }  // namespace dulm

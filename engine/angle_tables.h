@@ -17,7 +17,6 @@ constexpr int WrapDegrees(int angle) {
 struct AngleTables {
     std::vector<Int32> sinTable;
     std::vector<Int32> cosTable;
-    int fractionBits = 0;
 };
 
 AngleTables BuildSinCosTables(int stepsPerTurn, int fractionBits);
@@ -29,7 +28,7 @@ struct Point2D {
     bool operator==(const Point2D&) const = default;
 };
 
-// The results are rounded down.
-Point2D RotatePoint2D(const AngleTables& tables, Point2D point, int angle);
+// Turns by the angle that has this sine and cosine. The results are rounded down.
+Point2D RotatePoint2D(Point2D point, Int64 sin, Int64 cos, int fractionBits);
 
 }  // namespace dulm

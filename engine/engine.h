@@ -35,7 +35,7 @@ struct BoundingBox {
 
 struct Engine {
     const EngineSettings& settings;
-    AngleTables angles = BuildSinCosTables(settings.angleSteps, 8);
+    AngleTables angles = BuildSinCosTables(settings.angleSteps, unitBits);
     ShadeTable shadeTable = BuildShadeTable(settings.shades);
 
     // Objects and faces count from 1: entry 0 of both tables stays empty.

@@ -7,7 +7,8 @@
 
 namespace dulm {
 
-constexpr int unitScale = 256;  // 1.0 in positions, matrices and object scales
+constexpr int unitBits = 8;
+constexpr int unitScale = 1 << unitBits;  // 1.0 in positions, matrices and object scales
 
 // In pixels.
 struct Point16 {

@@ -4,7 +4,7 @@ namespace dulm {
 namespace {
 
 void AccumulateProduct(Int32& productAccumulator, Int32 a, Int32 b) {
-    productAccumulator = Wrap32(Int64{productAccumulator} + (Wrap32(Int64{a} * b) >> 8));
+    productAccumulator = Wrap32(Int64{productAccumulator} + (Wrap32(Int64{a} * b) >> unitBits));
 }
 
 }  // namespace

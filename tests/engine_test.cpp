@@ -39,8 +39,8 @@ TEST(Tables, HoldTheirTellingEntries) {
         EXPECT_EQ(angles.sinTable[index], sin) << index;
         EXPECT_EQ(angles.cosTable[index], cos) << index;
     }
-    EXPECT_EQ(RotatePoint2D(angles, {0, 100}, 269), (Point2D{-100, 0}));
-    EXPECT_EQ(RotatePoint2D(angles, {100, 0}, 0), (Point2D{100, -2}));
+    EXPECT_EQ(RotatePoint2D({0, 100}, 256, 0, 8), (Point2D{-100, 0}));
+    EXPECT_EQ(RotatePoint2D({100, 0}, -4, 256, 8), (Point2D{100, -2}));
 
     const auto shades = [](const EngineSettings& build) {
         std::vector<int> found;

@@ -86,12 +86,13 @@ TEST(Camera, AnglesAndMatrices) {
     constexpr int quarterTurn = 766;
     EXPECT_EQ(SetupCameraMatrix(engine.angles, {}),
               (Matrix3{{{256, -2, 2}, {2, 256, -2}, {-2, 2, 256}}}));
-    EXPECT_EQ(BuildFlightRotation(engine.angles, 0, 0, noTurn, 256),
+    EXPECT_EQ(flight::BuildRotationMatrix(engine.angles, 0, 0, noTurn, 256),
               (Matrix3{{{256, 0, 2}, {0, 256, -2}, {-2, 2, 256}}}));
     // About y, x goes to -z; about x, -z then goes to y.
-    EXPECT_EQ(RotateVertex(WidenPoint({9, 0, 0}), BuildFlightRotation(engine.angles, quarterTurn,
-                                                                      quarterTurn, noTurn, 256)),
-              (Point16{0, 9, 0}));
+    EXPECT_EQ(
+        RotateVertex(WidenPoint({9, 0, 0}), flight::BuildRotationMatrix(engine.angles, quarterTurn,
+                                                                        quarterTurn, noTurn, 256)),
+        (Point16{0, 9, 0}));
 }
 
 TEST(Camera, ProjectsCentresAndSizes) {
@@ -152,13 +153,15 @@ TextureBlock CoordinateTexture(bool holdsV) {
 
 BackBuffer Mapped(Point2D a, Point2D b, Point2D c, int uOffset, CornerSet corners,
                   bool holdsV = false) {
-    TextureMapper mapper;
+    Vga vga;
+    TextureMapper mapper = InitTextureMapper(vga);
     DrawTexturedTriangle(mapper, a, b, c, uOffset, corners, CoordinateTexture(holdsV));
     return mapper.textureBuffer.backBuffer;
 }
 
 TEST(TextureMapper, StepsAndTexels) {
-    const SpanStepTable steps = BuildSpanStepTable();
+    Vga vga;
+    const SpanStepTable steps = InitTextureMapper(vga).spanSteps;
     for (const auto& [length, difference, step] : {std::array{1, 9, 1},
                                                    {0, 1, -256},
                                                    {2, 64, -16'384},
@@ -204,7 +207,8 @@ TEST(TextureMapper, StaysOnTheScreen) {
     EXPECT_EQ(extent({0, 40}, {0, 10}, {300, 40}),
               (Extent{0, 240, 10, 34}));  // longer spans are left out
 
-    TextureMapper mapper;
+    Vga vga;
+    TextureMapper mapper = InitTextureMapper(vga);
     DrawTexturedTriangle(mapper, {0, 40}, {0, 0}, {40, 40}, 0, CornerSet::lowerLeft,
                          TextureBlock(256, 1));
     EXPECT_EQ(ExtentOf(mapper.textureBuffer.backBuffer).bottom, 1);  // a texture of one row

@@ -31,11 +31,10 @@ TEST(GlintPattern, IsSparklesAGapAndARamp) {
 TEST(SweepShading, MultipliesTheLightByBothSamples) {
     Sweep sweep;
     sweep.sweepPosition = -200;
-    EXPECT_EQ(ShadeVertexSweep(sweep, {200, 135, 0}, 56), 53);  // 55 * (125 + 125) / 256
-    EXPECT_EQ(ShadeVertexSweep(sweep, {200, 0, 0}, 56), 26);
-    EXPECT_EQ(ShadeVertexSweep(sweep, {600, 0, 0}, 56), 0);
-    sweep.sweepMode = SweepMode::minus;
-    EXPECT_EQ(ShadeVertexSweep(sweep, {-200, 135, 0}, 32), 30);  // 31 * 250 / 256
+    EXPECT_EQ(ShadeVertexSweepPlus(sweep, {200, 135, 0}, 56), 53);  // 55 * (125 + 125) / 256
+    EXPECT_EQ(ShadeVertexSweepPlus(sweep, {200, 0, 0}, 56), 26);
+    EXPECT_EQ(ShadeVertexSweepPlus(sweep, {600, 0, 0}, 56), 0);
+    EXPECT_EQ(ShadeVertexSweepMinus(sweep, {-200, 135, 0}, 32), 30);  // 31 * 250 / 256
 }
 
 TEST(GlintBuild, DropsWhatDoesNotFitAndDrawsTheRestInTheThirdCornersRamp) {

@@ -25,7 +25,7 @@ TEST(HoleFrame, ShowsTheBackBufferBetweenTheStoredBorders) {
         Vga vga;
         PolyRaster raster;
         std::ranges::fill(raster.backBuffer, 9);
-        DrawHoleFrame(raster, size, vga);
+        DrawHoleFrame(stoneTexture, raster, size, vga);
         for (int pixel = 0; pixel < screenBytes; ++pixel) {
             const int x = pixel % screenWidth;
             const int y = pixel / screenWidth;

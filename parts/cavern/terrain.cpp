@@ -25,7 +25,7 @@ int ScreenX(int x, int z) {
 }
 
 // Where a strip begins: the last x that falls off the left edge, or else the widest.
-int StripHalfWidth(int z) {
+int FindStripStart(int z) {
     int start = -widestX;
     for (int x = -widestX; x <= widestX && ScreenX(x, z) < screenWidth; ++x) {
         if (ScreenX(x, z) < 0) start = x;
@@ -35,8 +35,8 @@ int StripHalfWidth(int z) {
 
 Strip BuildStrip(int z) {
     Strip strip;
-    const int start = StripHalfWidth(z);
-    for (int x = start; x <= -start; ++x) {
+    const int stripHalfWidth = FindStripStart(z);  // negative
+    for (int x = stripHalfWidth; x <= -stripHalfWidth; ++x) {
         if (x % 2 == 0) continue;
         strip.push_back({{x, z}, ScreenX(x, z)});
         if (ScreenX(x, z) >= screenWidth) break;
@@ -60,11 +60,21 @@ TerrainSample Project(const SamplePoint& point, int height) {
 }  // namespace
 
 CavernSineTable BuildCavernSineTables() {
-    CavernSineTable table;
-    for (int i = 0; i < std::ssize(table); ++i) {
-        table[i] = Round(127 * std::sin(2 * pi * i / headingSteps)) * 256;
+    constexpr int halfTurn = headingSteps / 2;
+    std::array<Int8, halfTurn> halfSineTable;
+    for (int i = 0; i < halfTurn; ++i)
+        halfSineTable[i] = Wrap8(Round(127 * std::sin(i * pi / halfTurn)));
+
+    std::array<Int8, headingSteps> sineTable8;
+    for (int i = 0; i < halfTurn; ++i) {
+        sineTable8[i] = halfSineTable[i];
+        sineTable8[halfTurn + i] = Wrap8(-halfSineTable[i]);
     }
-    return table;
+
+    CavernSineTable sineTable32;
+    for (int i = 0; i < std::ssize(sineTable32); ++i)
+        sineTable32[i] = sineTable8[i % headingSteps] * 256;
+    return sineTable32;
 }
 
 std::vector<Strip> BuildStrips() {

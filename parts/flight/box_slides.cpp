@@ -43,6 +43,9 @@ struct PictureQuad {
 };
 
 void LoadBoxScene(Machine& pc, Scene& scene) {
+    // The program's optional argument "a" asks for mode 13h before any set-up. Set-up takes no time
+    // on this machine, so that is what every run gets from this.
+    scene.mapper = InitTextureMapper(pc.vga);
     LoadObject(pc, scene.engine, "box2.qob");
     for (int slide = 0; slide < slideCount; ++slide) {
         scene.pictures.push_back(LoadTexturePicture(pc, 'g' + std::to_string(slide) + ".pcc"));
@@ -116,9 +119,6 @@ bool Finished(const Scene& scene, const SyncRecord& sync) {
 }  // namespace
 
 void RunBoxSlides(Machine& pc, SyncTimer& timer) {
-    // The program's optional argument "a" asks for the mode before any set-up. Set-up takes no time
-    // on this machine, so that is what every run gets.
-    SetVideoMode(pc.vga, VideoMode::mode13h);
     Scene scene;
     LoadBoxScene(pc, scene);
     ScalePalette(pc.vga, ReadPalette(stored::slidesPalette), {1, 255}, fullLevel);

@@ -6,6 +6,13 @@ namespace {
 constexpr int nearLimit = -100;
 constexpr int focalLength = 256;
 
+Matrix3 BuildCameraRotation(const AngleTables& angles, int pitch, int yaw, int roll, Int32 scale) {
+    Matrix3 matrix = RotationY(angles, yaw);
+    matrix = MultiplyMatrix(RotationX(angles, pitch), matrix);
+    matrix = MultiplyMatrix(RotationZ(angles, roll), matrix);
+    return MultiplyMatrix(Scaling(scale), matrix);
+}
+
 }  // namespace
 
 CameraPose CameraPoseOf(const TrackSample& sample) {
@@ -14,9 +21,7 @@ CameraPose CameraPoseOf(const TrackSample& sample) {
 }
 
 Matrix3 SetupCameraMatrix(const AngleTables& angles, const CameraPose& pose) {
-    const Matrix3 pitchAndYaw =
-        MultiplyMatrix(RotationX(angles, pose.angleA), RotationY(angles, pose.angleB));
-    return MultiplyMatrix(RotationZ(angles, pose.angleC), pitchAndYaw);
+    return BuildCameraRotation(angles, pose.angleA, pose.angleB, pose.angleC, unitScale);
 }
 
 void ProjectObject(FlightObjectRecord& object, const CameraPose& pose,

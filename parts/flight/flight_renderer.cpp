@@ -8,21 +8,21 @@ namespace {
 
 Matrix3 BuildObjectCameraMatrix(const AngleTables& angles, const FlightObjectRecord& slot,
                                 const Matrix3& cameraMatrix) {
-    return MultiplyMatrix(BuildFlightRotation(angles, slot.wrapped1, slot.wrapped2, slot.wrapped3,
-                                              slot.projectedSize),
-                          cameraMatrix);
+    const Matrix3 own = flight::BuildRotationMatrix(angles, slot.wrapped1, slot.wrapped2,
+                                                    slot.wrapped3, slot.projectedSize);
+    return MultiplyMatrix(own, cameraMatrix);
 }
 
 // The light takes no notice of the camera.
 Point16 LightVectorOf(const AngleTables& angles, const FlightObjectRecord& slot) {
-    const Matrix3 matrix = BuildFlightRotation(angles, noTurn - slot.wrapped1,
-                                               noTurn - slot.wrapped3, slot.wrapped2, unitScale);
+    const Matrix3 matrix = flight::BuildRotationMatrix(
+        angles, noTurn - slot.wrapped1, noTurn - slot.wrapped3, slot.wrapped2, unitScale);
     return ToLightVector(RotateVertex(lightPoint, matrix));
 }
 
 }  // namespace
 
-Matrix3 BuildFlightRotation(const AngleTables& angles, int angleX, int angleY, int angleZ,
+Matrix3 BuildRotationMatrix(const AngleTables& angles, int angleX, int angleY, int angleZ,
                             Int32 scale) {
     Matrix3 matrix = RotationZ(angles, angleZ);
     matrix = MultiplyMatrix(RotationX(angles, angleX), matrix);

@@ -10,8 +10,8 @@
 
 namespace dulm::flight {
 
-// Scales, and then turns about y, x and z.
-Matrix3 BuildFlightRotation(const AngleTables& angles, int angleX, int angleY, int angleZ,
+// Scales, and then turns about y, x and z. Name it with its namespace: the engine has one too.
+Matrix3 BuildRotationMatrix(const AngleTables& angles, int angleX, int angleY, int angleZ,
                             Int32 scale);
 
 // Slot i, once projected, places the engine's object i.

@@ -34,7 +34,7 @@ struct Scene {
     Engine engine{flightBuild};
     StarTable starTable = InitStars();
     KeyframeTable keyframeTable;
-    std::array<FlightObjectRecord, trackCount> slots;  // each follows the track of its number
+    std::array<FlightObjectRecord, trackCount> objectTable;  // slot k follows track k
 
     int flightTicks = 0;
     int pathTime = pathTimePerTick;
@@ -45,7 +45,7 @@ void LoadFlightScene(Machine& pc, Scene& scene) {
     for (const char* name : cast) {
         LoadObject(pc, scene.engine, name);
         const int slot = ObjectCount(scene.engine);
-        scene.slots[slot] = {.size = objectSize, .colourBase = WrapByte(slot * rampEntries)};
+        scene.objectTable[slot] = {.size = objectSize, .colourBase = WrapByte(slot * rampEntries)};
     }
     scene.keyframeTable = LoadKeyframes(pc);
 }
@@ -64,30 +64,32 @@ void NudgeShip(Mouse& mouse, Scene& scene) {
     const auto [horizontal, vertical] = ReadMouseMotion(mouse);
     const Point16 nudge =
         mouse.leftButtonDown ? Point16{0, vertical, 0} : Point16{horizontal, 0, vertical};
-    Point16& position = scene.slots[nudgedSlot].pose.position;
+    Point16& position = scene.objectTable[nudgedSlot].pose.position;
     position = position + nudge;
 }
 
 void SampleTracks(Scene& scene) {
     if (!std::exchange(scene.pathTickFlag, false)) return;
     for (int track = 0; track < trackCount; ++track) {
-        scene.slots[track].pose = InterpolateTrack(scene.keyframeTable[track], scene.pathTime);
+        scene.objectTable[track].pose =
+            InterpolateTrack(scene.keyframeTable[track], scene.pathTime);
     }
 }
 
 void DrawScene(Scene& scene) {
-    const CameraPose flightCameraPose = CameraPoseOf(scene.slots[cameraSlot].pose);
+    const CameraPose flightCameraPose = CameraPoseOf(scene.objectTable[cameraSlot].pose);
     const Matrix3 cameraMatrix = SetupCameraMatrix(scene.engine.angles, flightCameraPose);
     for (int slot = 1; slot <= ObjectCount(scene.engine); ++slot) {
-        ProjectObject(scene.slots[slot], flightCameraPose, cameraMatrix);
+        ProjectObject(scene.objectTable[slot], flightCameraPose, cameraMatrix);
     }
     DrawStars(scene.starTable, flightCameraPose, scene.raster);
-    RenderObjects(scene.engine, scene.slots, cameraMatrix, scene.raster);
+    RenderObjects(scene.engine, scene.objectTable, cameraMatrix, scene.raster);
 }
 
 // The key that ends the flight is left unread.
 bool Finished(const Scene& scene, const Keyboard& keyboard, const SyncRecord& sync) {
-    return KeyAvailable(keyboard) || scene.flightTicks > lastTick || sync.stopFlag;
+    const bool quitRequested = KeyAvailable(keyboard) || scene.flightTicks > lastTick;
+    return quitRequested || sync.stopFlag;
 }
 
 void FadeToWhite(Machine& pc, Scene& scene) {

@@ -1,9 +1,16 @@
 #include "parts/flight/texture_mapper.h"
 
+#include <utility>
+
 #include "support/gouraud.h"
 
 namespace dulm::flight {
 namespace {
+
+constexpr int texCopyStart = PixelOffset(0, 1);
+constexpr int texCopyDwords = rowDwords;
+constexpr int texCopyRows = screenHeight - 2;
+constexpr Byte texClearColor = 0;
 
 struct Texel {
     int u = 0;
@@ -45,17 +52,22 @@ int AddWithCarry(Unsigned& sum, int addend) {
     return total >> (8 * sizeof sum);
 }
 
+// The whole part is rounded down, so the fraction always adds to it.
+std::pair<Int16, Word> SplitFixed(Fixed16_16 value) {
+    return {WholePart(value), WrapWord(value)};
+}
+
 // The edge reaches its last texel on the last row that is drawn, one above its end.
 TextureEdge SetupTextureEdge(TexturedCorner from, TexturedCorner to) {
     const int steps = std::max(to.y - from.y - 1, 1);
-    const Fixed16_16 du = FixDiv16(to.texel.u - from.texel.u, steps);
-    const Fixed16_16 dv = FixDiv16(to.texel.v - from.texel.v, steps);
+    const auto [uWhole, uFrac] = SplitFixed(FixDiv16(to.texel.u - from.texel.u, steps));
+    const auto [vWhole, vFrac] = SplitFixed(FixDiv16(to.texel.v - from.texel.v, steps));
     return {.x = ToFixed(from.x),
             .slope = FixDiv16(from.x - to.x, from.y - to.y),
             .position = WrapWord(from.texel.v * textureRowBytes + from.texel.u),
-            .step = WrapWord(WholePart(dv) * textureRowBytes + WholePart(du)),
-            .uFrac = WrapWord(du),
-            .vFrac = WrapWord(dv)};
+            .step = WrapWord(vWhole * textureRowBytes + uWhole),
+            .uFrac = uFrac,
+            .vFrac = vFrac};
 }
 
 void StepEdge(TextureEdge& edge) {
@@ -121,8 +133,6 @@ void FillTriangle(TextureMapper& mapper, std::array<TexturedCorner, 3> corners, 
     DrawTexturedSpans(mapper, b.y, c.y, left, right, texture);
 }
 
-}  // namespace
-
 SpanStepTable BuildSpanStepTable() {
     SpanStepTable table(maxSpanLength + 1);
     for (int length = 0; length <= maxSpanLength; ++length) {
@@ -132,6 +142,13 @@ SpanStepTable BuildSpanStepTable() {
         }
     }
     return table;
+}
+
+}  // namespace
+
+TextureMapper InitTextureMapper(Vga& vga) {
+    SetVideoMode(vga, VideoMode::mode13h);
+    return {.spanSteps = BuildSpanStepTable()};
 }
 
 void DrawTexturedTriangle(TextureMapper& mapper, Point2D a, Point2D b, Point2D c, int uOffset,
@@ -148,8 +165,8 @@ void DrawTexturedTriangle(TextureMapper& mapper, Point2D a, Point2D b, Point2D c
 }
 
 void PresentTextureFrame(TextureMapper& mapper, Vga& vga) {
-    mapper.textureBuffer.present = {PixelOffset(0, 1), rowDwords, screenHeight - 2};
-    PresentFrame(mapper.textureBuffer, vga);
+    CopyBackBufferRectangle(mapper.textureBuffer, {texCopyStart, texCopyDwords, texCopyRows}, vga);
+    ClearPicture(mapper.textureBuffer, texClearColor);
 }
 
 }  // namespace dulm::flight

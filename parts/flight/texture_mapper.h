@@ -20,12 +20,13 @@ constexpr int texelDifferences = 128;
 constexpr int halfPictureWidth = texelDifferences / 2;
 using SpanStepTable = std::vector<std::array<Word, texelDifferences>>;
 
-SpanStepTable BuildSpanStepTable();
-
 struct TextureMapper {
-    SpanStepTable spanSteps = BuildSpanStepTable();
+    SpanStepTable spanSteps;
     PolyRaster textureBuffer;  // the box's shaded faces are drawn here first
 };
+
+// Also sets mode 13h.
+TextureMapper InitTextureMapper(Vga& vga);
 
 // The corners of a half picture that a triangle's a, b and c take.
 enum class CornerSet {

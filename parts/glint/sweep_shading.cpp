@@ -1,6 +1,7 @@
 #include "parts/glint/sweep_shading.h"
 
 #include "engine/renderer.h"
+#include "engine/transform.h"
 #include "platform/random.h"
 #include "support/colour_ramps.h"
 
@@ -13,20 +14,36 @@ constexpr int rampReach = 320;
 constexpr int rampLevel = 126;
 
 constexpr Point16 glintCentre{100, 100, 0};
-constexpr Point32 glintLightPoint = WidenPoint({127, 0, 0});
+constexpr Point32 lightPoint = WidenPoint({127, 0, 0});  // in place of the engine's
+
+// The sample by row and depth is the same in both modes.
+Byte ApplyGlint(const Sweep& sweep, Point16 place, int litShade, int sampleByColumn) {
+    const Int16 byRow = Wrap16(6 * place.y + place.z / 4 - 610 + sweep.sweepPosition);
+    const int glint = sampleByColumn + SamplePattern(sweep.glintPattern, byRow);
+    return WrapByte(litShade * sweep.glintBrightness / 64 * glint / 256);
+}
+
+// Colours vertices that are already placed. Of their records only the normals are read.
+void ShadeVertexRange(std::span<const VertexRecord> normalTable, std::span<ProjectedVertex> placed,
+                      Point16 lightVector, const ShadeTable& shadeTable, const Sweep& sweep) {
+    for (std::size_t index = 0; index < placed.size(); ++index) {
+        const int lightTerm = LightTerm(lightVector, normalTable[index].normal);
+        const Byte litShade = LookUpShade(shadeTable, lightTerm / 32);
+        auto& [place, shade] = placed[index];
+        shade = sweep.sweepMode == SweepMode::plus ? ShadeVertexSweepPlus(sweep, place, litShade)
+                                                   : ShadeVertexSweepMinus(sweep, place, litShade);
+    }
+}
 
 void TransformObject(Engine& engine, int index, const Sweep& sweep) {
     const ObjectRecord& object = engine.objectTable[index];
-    const Matrix3 matrix = BuildObjectMatrix(engine.angles, object);
-    const Point16 lightVector =
-        RotateVertex(glintLightPoint, BuildLightMatrix(engine.angles, object));
-    const auto project = [&](const VertexRecord& vertex) {
-        const Point16 place = RotateVertex(vertex.position, matrix) + object.position + glintCentre;
-        const Byte litShade =
-            LookUpShade(engine.shadeTable, LightTerm(lightVector, vertex.normal) / 32);
-        return ProjectedVertex{place, ShadeVertexSweep(sweep, place, litShade)};
-    };
-    std::ranges::transform(object.vertices, ProjectedVerticesOf(engine, index).begin(), project);
+    const std::span<ProjectedVertex> projected = ProjectedVerticesOf(engine, index);
+    RotateVertices(object.vertices, projected, BuildObjectMatrix(engine.angles, object));
+    for (ProjectedVertex& vertex : projected) {
+        vertex.position = vertex.position + object.position + glintCentre;
+    }
+    const Point16 lightVector = RotateVertex(lightPoint, BuildLightMatrix(engine.angles, object));
+    ShadeVertexRange(object.vertices, projected, lightVector, engine.shadeTable, sweep);
 }
 
 // Ramps 1 to 3. A sparkle can push a shade over the end of its ramp, into the next one.
@@ -54,13 +71,14 @@ int SamplePattern(const GlintPattern& pattern, int index) {
     return std::abs(index) > patternReach ? 0 : pattern[patternReach + index];
 }
 
-Byte ShadeVertexSweep(const Sweep& sweep, Point16 place, int litShade) {
-    const int slide = sweep.sweepPosition;
-    const Int16 byColumn = Wrap16(place.x + (sweep.sweepMode == SweepMode::plus ? slide : -slide));
-    const Int16 byRow = Wrap16(6 * place.y + place.z / 4 - 610 + slide);
-    const int glint =
-        SamplePattern(sweep.glintPattern, byColumn) + SamplePattern(sweep.glintPattern, byRow);
-    return WrapByte(litShade * sweep.glintBrightness / 64 * glint / 256);
+Byte ShadeVertexSweepPlus(const Sweep& sweep, Point16 place, int litShade) {
+    const Int16 byColumn = Wrap16(place.x + sweep.sweepPosition);
+    return ApplyGlint(sweep, place, litShade, SamplePattern(sweep.glintPattern, byColumn));
+}
+
+Byte ShadeVertexSweepMinus(const Sweep& sweep, Point16 place, int litShade) {
+    const Int16 byColumn = Wrap16(place.x - sweep.sweepPosition);
+    return ApplyGlint(sweep, place, litShade, SamplePattern(sweep.glintPattern, byColumn));
 }
 
 void RenderObjects(Engine& engine, const Sweep& sweep, PolyRaster& raster) {

@@ -29,8 +29,9 @@ struct Sweep {
     int glintBrightness = 63;  // in 64ths
 };
 
-// The shade of a vertex at that place on the screen, given its shade in plain light.
-Byte ShadeVertexSweep(const Sweep& sweep, Point16 place, int litShade);
+// The shade of a vertex at that place on the screen, given its shade in plain light, in each mode.
+Byte ShadeVertexSweepPlus(const Sweep& sweep, Point16 place, int litShade);
+Byte ShadeVertexSweepMinus(const Sweep& sweep, Point16 place, int litShade);
 
 // Object positions count from (100, 100) in this build.
 void RenderObjects(Engine& engine, const Sweep& sweep, PolyRaster& raster);

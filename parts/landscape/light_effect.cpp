@@ -16,6 +16,7 @@ constexpr int tunnelDepth = 1000;
 constexpr int depthPerFrame = 10;
 constexpr int focalLength = 64;
 constexpr int riseFrames = 200;
+constexpr int lightTableBits = 16;
 
 constexpr int flashPosition = 39;
 constexpr int flashPerTick = 4;
@@ -30,8 +31,15 @@ struct LightParticle {
     int depth = 0;
 };
 
-AngleTables BuildLightTables() {
-    return BuildSinCosTables(degreesPerTurn, 16);
+// Finer than the engine's tables, and backwards like them.
+struct LightTables {
+    std::vector<Fixed16_16> lightSin;
+    std::vector<Fixed16_16> lightCos;
+};
+
+LightTables BuildLightTables() {
+    auto [sines, cosines] = BuildSinCosTables(degreesPerTurn, lightTableBits);
+    return {std::move(sines), std::move(cosines)};
 }
 
 Palette BuildFlashPalette() {
@@ -41,16 +49,19 @@ Palette BuildFlashPalette() {
     return palette;
 }
 
+// The lower half mirrors the upper.
 std::vector<Byte> BuildGradient() {
     std::vector<Byte> gradient(screenBytes);
+    const std::span gradientHalf = std::span{gradient}.first(screenBytes / 2);
     for (int y = 0; y < screenHeight / 2; ++y) {
         for (int x = 0; x < screenWidth; ++x) {
             const double across = (x - 160) / 159.0;
             const double down = (y - 100) / 100.0;
             const int ring = Round(64 * std::sqrt(across * across + down * down));
-            gradient[PixelOffset(x, y)] = WrapByte(gradientCentreEntry + ring);
-            gradient[PixelOffset(x, screenHeight - 1 - y)] = gradient[PixelOffset(x, y)];
+            gradientHalf[PixelOffset(x, y)] = WrapByte(gradientCentreEntry + ring);
         }
+        std::ranges::copy(gradientHalf.subspan(PixelOffset(0, y), screenWidth),
+                          &gradient[PixelOffset(0, screenHeight - 1 - y)]);
     }
     return gradient;
 }
@@ -61,7 +72,7 @@ struct Scene {
     std::vector<Byte> lightBackground = BuildGradient();
     PolyRaster raster;
 
-    AngleTables lightTables = BuildLightTables();
+    LightTables tables = BuildLightTables();
     std::array<LightParticle, particleCount> lightParticles;
     int riseCountdown = riseFrames;
 
@@ -93,7 +104,8 @@ void MoveAndDrawParticle(Scene& scene, LightParticle& particle) {
     particle = {WrapDegrees(oldAngle + 1), Modulo(particle.depth - depthPerFrame, tunnelDepth)};
 
     const auto corner = [&](Point2D point, int angle, int colour) {
-        const Point2D turned = RotatePoint2D(scene.lightTables, point, angle);
+        const Point2D turned = RotatePoint2D(point, scene.tables.lightSin[angle],
+                                             scene.tables.lightCos[angle], lightTableBits);
         const int distance = particle.depth + focalLength;
         const int lowered = turned.y + 8 * scene.riseCountdown;
         return MakeCorner(turned.x * focalLength / distance + screenWidth / 2,

@@ -1,5 +1,7 @@
 #include "parts/morph/morph.h"
 
+#include <utility>
+
 #include "engine/morph_ring.h"
 #include "engine/object_loader.h"
 #include "engine/renderer.h"
@@ -39,8 +41,11 @@ struct Scene {
     int totalTicks = 0;
     int timelineTicks = 0;
     int morphPhase = firstPhase;
+    int growTicks = 0;
     Int16 morphScale = 2;
+    int spinTicks = 0;  // not yet added to the angle
     int spinAngle = 270;
+    int hourglassTicks = 0;
     int fadeCount = 0;
     int lastFadeCount = 0;
 
@@ -66,9 +71,10 @@ void PresentBackground(Scene& scene, Vga& vga) {
 void MorphTick(Scene& scene) {
     ++scene.totalTicks;
     ++scene.timelineTicks;
+    ++scene.spinTicks;
+    ++scene.hourglassTicks;
     scene.morphPhase = AdvancePhase(scene.morphPhase, phasePerTick, lastShownShape);
-    scene.spinAngle = WrapDegrees(scene.spinAngle + 1);
-    if (scene.totalTicks % ticksPerGrowth == 0) ++scene.morphScale;
+    if (++scene.growTicks % ticksPerGrowth == 0) ++scene.morphScale;
     if (scene.fadeCount < fadeTicks) ++scene.fadeCount;
 }
 
@@ -87,6 +93,7 @@ void HandleInput(Machine& pc, Scene& scene) {
 }
 
 void PoseObjects(Scene& scene) {
+    scene.spinAngle = WrapDegrees(scene.spinAngle + std::exchange(scene.spinTicks, 0));
     const int sink = std::max(scene.timelineTicks - sinkTick, 0);
 
     ObjectRecord& shape = scene.engine.objectTable[1];
@@ -101,7 +108,8 @@ void PoseObjects(Scene& scene) {
     hourglass.position = MakePoint(100, 100 + sink, 0);
     hourglass.angleX = 10;
     hourglass.angleY = scene.spinAngle;
-    hourglass.scale = Wrap16(std::clamp(scene.totalTicks - hourglassEntry, 0, hourglassFullScale));
+    hourglass.scale =
+        Wrap16(std::clamp(scene.hourglassTicks - hourglassEntry, 0, hourglassFullScale));
 }
 
 bool Finished(const Scene& scene, const SyncRecord& sync) {

@@ -8,8 +8,12 @@
 
 namespace dulm::porthole {
 
-// Shows the back buffer inside the hole and stone around it, then starts the next frame.
+// Clears the screen from the back buffer, which must still be empty, and sets the stone's colours.
+// Returns the picture of the wall.
+Bytes InitFramePicture(const PolyRaster& raster, Vga& vga);
+
+// Shows the back buffer inside the hole and the wall around it, then starts the next frame.
 // `size` is about the hole's radius in rows, at most 200; below 4 the hole is closed.
-void DrawHoleFrame(PolyRaster& raster, int size, Vga& vga);
+void DrawHoleFrame(Bytes framePicture, PolyRaster& raster, int size, Vga& vga);
 
 }  // namespace dulm::porthole

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int holeTicks = 128;  // to open, and to close
 constexpr MusicCue closeCue{20, 51};
+constexpr EntryRange objectEntries{4, 255};
 constexpr int objectCopies = 3;
 constexpr int objAngleZBase = 100;
 constexpr int keyStep = 10;
@@ -88,7 +89,9 @@ int Swing(const Scene& scene, int amplitude, double ticksPerRadian) {
 }
 
 void PoseSatellite(Scene& scene, int index, int distance, int orbitAngle) {
-    const Point2D place = RotatePoint2D(scene.engine.angles, {0, Wrap16(distance)}, orbitAngle);
+    const auto& [sinTable, cosTable] = scene.engine.angles;
+    const Point2D place =
+        RotatePoint2D({0, Wrap16(distance)}, sinTable[orbitAngle], cosTable[orbitAngle], unitBits);
     ObjectRecord& satellite = scene.engine.objectTable[index];
     satellite.position = {place.x, place.y, 600};
     satellite.scale = 100;
@@ -140,8 +143,9 @@ void dulm::RunPorthole(Machine& pc) {
     if (!MusicRuns(*timer.syncPtr)) SetVideoMode(pc.vga, VideoMode::mode13h);
     Scene scene;
     InitPortholeScene(pc, scene);
+    const Bytes framePicture = InitFramePicture(scene.raster, pc.vga);
     const Palette portholePalette = BuildPortholePalette();
-    ScalePalette(pc.vga, portholePalette, allEntries, fullLevel);
+    ScalePalette(pc.vga, portholePalette, objectEntries, fullLevel);
 
     InstallTimer(timer);
     SetTickRoutine(timer, [&] { PortholeTick(scene); });
@@ -149,7 +153,7 @@ void dulm::RunPorthole(Machine& pc) {
         HandleInput(pc, scene);
         PoseObjects(scene);
         RenderObjects(scene.engine, scene.raster, OddFacesInNextRamp);
-        DrawHoleFrame(scene.raster, HoleSize(scene), pc.vga);
+        DrawHoleFrame(framePicture, scene.raster, HoleSize(scene), pc.vga);
         FinishPass(pc);
         StartCloseIfDue(scene, *timer.syncPtr);
     } while (!scene.quitRequested && scene.closeCount < holeTicks);
