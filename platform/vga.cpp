@@ -25,7 +25,7 @@ void SetVideoMode(Vga& vga, VideoMode mode) {
     vga = {.mode = mode, .dac = StandardPalette()};
 }
 
-Rgb DisplayedColour(Rgb dacLevels) {
+Rgb DisplayedColour(DacColor dacLevels) {
     const auto widen = [](int level) { return WrapByte((level * 255 + 31) / maxDacLevel); };
     return {widen(dacLevels.red), widen(dacLevels.green), widen(dacLevels.blue)};
 }

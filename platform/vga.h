@@ -21,15 +21,16 @@ constexpr Byte allPlanes = 0b1111;
 constexpr int paletteEntries = 256;
 constexpr int maxDacLevel = 63;
 
-struct Rgb {
+// An entry of the colour table, in levels of 0 to 63.
+struct DacColor {
     Byte red = 0;
     Byte green = 0;
     Byte blue = 0;
 
-    bool operator==(const Rgb&) const = default;
+    bool operator==(const DacColor&) const = default;
 };
 
-using Palette = std::array<Rgb, paletteEntries>;  // levels 0..63
+using Palette = std::array<DacColor, paletteEntries>;
 
 enum class VideoMode { text, mode13h };
 
@@ -78,9 +79,15 @@ inline void WriteVideoByte(Vga& vga, Word offset, Byte value) {
 }
 
 // What the monitor shows, at eight bits a component.
+struct Rgb {
+    Byte red = 0;
+    Byte green = 0;
+    Byte blue = 0;
+};
+
 using ScreenImage = std::array<Rgb, screenBytes>;
 
-Rgb DisplayedColour(Rgb dacLevels);
+Rgb DisplayedColour(DacColor dacLevels);
 void ScanScreen(const Vga& vga, ScreenImage& image);
 
 }  // namespace dulm

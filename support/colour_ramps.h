@@ -9,14 +9,15 @@ constexpr int rampEntries = 64;
 constexpr int halfRamp = rampEntries / 2;
 
 // Steps 1 to 64.
-constexpr Rgb OrangeRamp(int step) {
-    return step <= halfRamp ? MakeRgb(2 * step - 1, step - 1, 0)
-                            : MakeRgb(128 - 2 * step, 65 - step, 0);
+constexpr DacColor OrangeRamp(int step) {
+    return step <= halfRamp ? MakeDacColor(2 * step - 1, step - 1, 0)
+                            : MakeDacColor(128 - 2 * step, 65 - step, 0);
 }
 
 // Steps 0 to 63.
-constexpr Rgb MagentaRamp(int step) {
-    return step < halfRamp ? MakeRgb(2 * step + 1, 0, step) : MakeRgb(126 - 2 * step, 0, 64 - step);
+constexpr DacColor MagentaRamp(int step) {
+    return step < halfRamp ? MakeDacColor(2 * step + 1, 0, step)
+                           : MakeDacColor(126 - 2 * step, 0, 64 - step);
 }
 
 }  // namespace dulm

@@ -7,7 +7,7 @@ namespace dulm {
 Palette ReadPalette(std::span<const Byte, 3 * paletteEntries> stored) {
     ByteReader reader{stored};
     Palette palette;
-    for (Rgb& entry : palette) entry = {ReadByte(reader), ReadByte(reader), ReadByte(reader)};
+    for (DacColor& entry : palette) entry = {ReadByte(reader), ReadByte(reader), ReadByte(reader)};
     return palette;
 }
 
@@ -21,12 +21,12 @@ void CrossFadePalette(Vga& vga, const PaletteFade& fade, const Palette& palette,
     const auto mix = [level](int from, int to) {
         return from * (fullLevel - level) / fullLevel + to * level / fullLevel;
     };
-    const Rgb from = fade.fadeColour;
+    const DacColor from = fade.fadeColour;
     for (int entry = range.first; entry <= range.last; ++entry) {
-        const Rgb to = palette[entry];
-        SetDacColor(
-            vga, entry + range.dacBase,
-            MakeRgb(mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)));
+        const DacColor to = palette[entry];
+        SetDacColor(vga, entry + range.dacBase,
+                    MakeDacColor(mix(from.red, to.red), mix(from.green, to.green),
+                                 mix(from.blue, to.blue)));
     }
 }
 

@@ -17,7 +17,7 @@ struct EntryRange {
 constexpr EntryRange allEntries{0, paletteEntries - 1};
 
 struct PaletteFade {
-    Rgb fadeColour;
+    DacColor fadeColour;
 };
 
 // Decodes a stored palette: red, green and blue of each entry in turn.
@@ -25,7 +25,7 @@ Palette ReadPalette(std::span<const Byte, 3 * paletteEntries> stored);
 
 void ScalePalette(Vga& vga, const Palette& palette, EntryRange range, int level);
 
-inline void SetFadeColor(PaletteFade& fade, Rgb colour) {
+inline void SetFadeColor(PaletteFade& fade, DacColor colour) {
     fade.fadeColour = colour;
 }
 

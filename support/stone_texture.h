@@ -10,7 +10,7 @@ namespace dulm {
 
 extern const std::span<const Byte, screenBytes> stoneTexture;
 
-constexpr std::array<Rgb, 3> stoneColours{{{2, 3, 2}, {8, 2, 8}, {14, 4, 14}}};
+constexpr std::array<DacColor, 3> stoneColours{{{2, 3, 2}, {8, 2, 8}, {14, 4, 14}}};
 
 // Gives DAC entries 0 to 2 the stone's colours.
 void SetStoneColours(Vga& vga);

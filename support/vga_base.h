@@ -5,17 +5,17 @@
 
 namespace dulm {
 
-constexpr Rgb MakeRgb(int red, int green, int blue) {
+constexpr DacColor MakeDacColor(int red, int green, int blue) {
     return {WrapByte(red), WrapByte(green), WrapByte(blue)};
 }
 
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb white{maxDacLevel, maxDacLevel, maxDacLevel};
+constexpr DacColor black{0, 0, 0};
+constexpr DacColor white{maxDacLevel, maxDacLevel, maxDacLevel};
 
 // The DAC keeps eight bits of the index and six of each level.
-inline void SetDacColor(Vga& vga, int index, Rgb colour) {
-    vga.dac[WrapByte(index)] =
-        MakeRgb(colour.red & maxDacLevel, colour.green & maxDacLevel, colour.blue & maxDacLevel);
+inline void SetDacColor(Vga& vga, int index, DacColor colour) {
+    vga.dac[WrapByte(index)] = MakeDacColor(colour.red & maxDacLevel, colour.green & maxDacLevel,
+                                            colour.blue & maxDacLevel);
 }
 
 inline void WaitVerticalRetrace(Machine& pc) {

@@ -80,9 +80,9 @@ TEST(Columns, AreWovenThroughThePlanesAndMirrored) {
 }
 
 TEST(Cavern, FadesInFromWhiteAndOutOnAKeyOrItsCue) {
-    constexpr Rgb dusk{20, 20, 30};
-    EXPECT_EQ(ScreenAt(1, "cavern")->dac[0], (Rgb{61, 61, 61}));
-    EXPECT_EQ(ScreenAt(RefreshOfTick(32), "cavern")->dac[160], (Rgb{39, 23, 45}));
+    constexpr DacColor dusk{20, 20, 30};
+    EXPECT_EQ(ScreenAt(1, "cavern")->dac[0], (DacColor{61, 61, 61}));
+    EXPECT_EQ(ScreenAt(RefreshOfTick(32), "cavern")->dac[160], (DacColor{39, 23, 45}));
     EXPECT_EQ(ScreenAt(100, "cavern --key 40:32")->dac[160], dusk);
     EXPECT_EQ(ScreenAt(RefreshOfTick(40), "cavern --driver 15:20")->dac[0], black);
     EXPECT_EQ(ScreenAt(RefreshOfTick(106), "cavern --driver 15:20")->dac[160], dusk);

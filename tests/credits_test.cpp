@@ -50,8 +50,8 @@ TEST(Credits, FadesFollowTheTimeline) {
     };
     for (const auto& [tick, grey, water] : cases) {
         const auto screen = ScreenAt(RefreshOfTick(tick), "credits");
-        EXPECT_EQ(screen->dac[brightestGrey], MakeRgb(grey, grey, grey)) << tick;
-        EXPECT_EQ(screen->dac[yellow], MakeRgb(water, water, 0)) << tick;
+        EXPECT_EQ(screen->dac[brightestGrey], MakeDacColor(grey, grey, grey)) << tick;
+        EXPECT_EQ(screen->dac[yellow], MakeDacColor(water, water, 0)) << tick;
     }
 }
 

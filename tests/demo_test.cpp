@@ -38,7 +38,7 @@ TEST(Demo, PlaysEveryPartOutWithoutInput) {
 
 TEST(Demo, AKeyEndsOnlyThePartThatItWasPressedIn) {
     // The credits leave the Esc unread. The glint must still be running long after.
-    const auto isGlintPalette = [](const Vga& vga) { return vga.dac[47] == Rgb{46, 24, 46}; };
+    const auto isGlintPalette = [](const Vga& vga) { return vga.dac[47] == DacColor{46, 24, 46}; };
     EXPECT_TRUE(isGlintPalette(*ScreenAt(200, "demo --key 1:27")));
     EXPECT_TRUE(isGlintPalette(*ScreenAt(200, "demo --stop 1")));
 }
@@ -47,7 +47,7 @@ TEST(Demo, HoldsTheTitleForThreeSecondsOrUntilAKey) {
     const std::string toTitle =
         "demo --key 1:27 --key 9:27 --key 30:32 ";  // the last comes too early
     constexpr int faded = 10 + 64;
-    const auto showsBox = [](const Vga& vga) { return vga.dac[0] == Rgb{0, 0, 10}; };
+    const auto showsBox = [](const Vga& vga) { return vga.dac[0] == DacColor{0, 0, 10}; };
     EXPECT_FALSE(showsBox(*ScreenAt(faded + 210, toTitle)));
     EXPECT_TRUE(showsBox(*ScreenAt(faded + 211, toTitle)));
     EXPECT_TRUE(showsBox(*ScreenAt(101, toTitle + "--key 100:32")));

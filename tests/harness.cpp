@@ -111,7 +111,7 @@ Blob MakeObject(int vertexCount, int faceCount) {
     return MakeObject({std::vector<art::Vec>(vertexCount), std::vector<art::Triangle>(faceCount)});
 }
 
-std::ostream& operator<<(std::ostream& out, Rgb colour) {
+std::ostream& operator<<(std::ostream& out, DacColor colour) {
     return out << '(' << +colour.red << ", " << +colour.green << ", " << +colour.blue << ')';
 }
 

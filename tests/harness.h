@@ -68,7 +68,7 @@ Blob MakeObject(const art::Mesh& mesh);
 // That many vertices and faces, all at the origin.
 Blob MakeObject(int vertexCount, int faceCount);
 
-std::ostream& operator<<(std::ostream& out, Rgb colour);
+std::ostream& operator<<(std::ostream& out, DacColor colour);
 std::ostream& operator<<(std::ostream& out, const Extent& extent);
 
 }  // namespace dulm

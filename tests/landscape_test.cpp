@@ -62,9 +62,9 @@ TEST(WaveEffect, RunsItsScheduleThenDropsTheCurtain) {
     EXPECT_EQ(ExtentOf(horizon->memory, [](Byte pixel) { return pixel == 255; }),
               (Extent{0, 319, 0, 88}));
     EXPECT_EQ(ExtentOf(horizon->memory, [](Byte pixel) { return pixel < 4; }), Extent{});
-    EXPECT_EQ(horizon->dac[255], (Rgb{0, 0, 16}));
+    EXPECT_EQ(horizon->dac[255], (DacColor{0, 0, 16}));
     EXPECT_EQ(horizon->dac[4], white);
-    EXPECT_EQ(horizon->dac[0], (Rgb{2, 3, 2}));
+    EXPECT_EQ(horizon->dac[0], (DacColor{2, 3, 2}));
 }
 
 TEST(WaveEffect, KeysAndMouseSteerTheForm) {
@@ -102,11 +102,11 @@ TEST(LandscapeEffect, TheGliderEntersAtTick500AndCanBeSteered) {
 
 TEST(LandscapeEffect, ItsFadesStopShortAndPassThroughTheFirstEntries) {
     const auto faded = ScreenAt(beforeLandscape + 100, toLandscape);
-    EXPECT_EQ(faded->dac[1], (Rgb{2, 2, 2}));     // black at level 61
-    EXPECT_EQ(faded->dac[255], (Rgb{0, 0, 30}));  // (0, 0, 31) at level 63
+    EXPECT_EQ(faded->dac[1], (DacColor{2, 2, 2}));     // black at level 61
+    EXPECT_EQ(faded->dac[255], (DacColor{0, 0, 30}));  // (0, 0, 31) at level 63
     const auto closed = ScreenAt(beforeTunnel, toTunnel);
     EXPECT_EQ((std::vector{closed->dac[0], closed->dac[1], closed->dac[2]}),
-              (std::vector<Rgb>{black, {1, 1, 8}, {3, 2, 16}}));
+              (std::vector<DacColor>{black, {1, 1, 8}, {3, 2, 16}}));
 }
 
 TEST(Landscape, Ends) {
@@ -133,7 +133,7 @@ TEST(LightEffect, EndsOnItsPictureOrElseOnItsLastFrame) {
     EXPECT_EQ(Play(pc, toTunnel + "--key 2:27"), 0);
     const std::vector<Byte> picture = DecodePcx(ShippedMember("light.pcx")).value().pixels;
     EXPECT_TRUE(std::equal(picture.begin(), picture.end(), pc.vga.memory.begin()));
-    EXPECT_EQ(pc.vga.dac[255], (Rgb{62, 62, 62}));
+    EXPECT_EQ(pc.vga.dac[255], (DacColor{62, 62, 62}));
 
     TestPc damaged;
     ReplaceMember(damaged, "light.pcx", {});

@@ -158,11 +158,13 @@ TEST(Vga, TheMonitorWidensLevelsAndShowsTextModeBlack) {
     ScreenImage image;
     SetVideoMode(vga, VideoMode::mode13h);
     SetDacColor(vga, 256, {63, 32, 64 + 1});
-    ScanScreen(vga, image);
-    EXPECT_EQ(image.back(), (Rgb{255, 130, 4}));
+    const auto lastPixel = [&] {
+        ScanScreen(vga, image);
+        return std::vector<int>{image.back().red, image.back().green, image.back().blue};
+    };
+    EXPECT_EQ(lastPixel(), (std::vector{255, 130, 4}));
     vga.mode = VideoMode::text;
-    ScanScreen(vga, image);
-    EXPECT_EQ(image.back(), black);
+    EXPECT_EQ(lastPixel(), (std::vector{0, 0, 0}));
 }
 
 TEST(PaletteFade, TruncatesEachTermAndWritesOnlyItsRange) {

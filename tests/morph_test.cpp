@@ -12,13 +12,13 @@ Extent Shaded(const Vga& vga) {
 }
 
 TEST(Morph, FadesInToBanksThatRunFromStoneToRed) {
-    EXPECT_EQ(ScreenAt(1, "morph")->dac[200], (Rgb{20, 20, 30}));
+    EXPECT_EQ(ScreenAt(1, "morph")->dac[200], (DacColor{20, 20, 30}));
     const auto screen = ScreenAt(95, "morph");
-    const std::pair<int, Rgb> entries[] = {{56, {53, 18, 18}},
-                                           {72, {14, 4, 9}},
-                                           {128, {14, 4, 14}},
-                                           {136, {19, 6, 14}},
-                                           {184, {54, 18, 19}}};
+    const std::pair<int, DacColor> entries[] = {{56, {53, 18, 18}},
+                                                {72, {14, 4, 9}},
+                                                {128, {14, 4, 14}},
+                                                {136, {19, 6, 14}},
+                                                {184, {54, 18, 19}}};
     for (const auto& [entry, colour] : entries) EXPECT_EQ(screen->dac[entry], colour) << entry;
 }
 

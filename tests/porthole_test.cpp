@@ -54,7 +54,7 @@ TEST(Porthole, ClosesOnAKeyOrItsCueAndFadesOut) {
 
 TEST(Porthole, Palette) {
     const auto screen = ScreenAt(1, "porthole");
-    const std::pair<int, Rgb> entries[] = {
+    const std::pair<int, DacColor> entries[] = {
         {2, {14, 4, 14}},  {5, {25, 5, 30}},    {32, {63, 31, 0}}, {63, {2, 2, 0}},
         {95, {63, 0, 31}}, {127, {0, 0, 1}},    {128, {63, 0, 0}}, {160, {62, 0, 32}},
         {254, {0, 2, 2}},  {255, {20, 10, 40}},

@@ -80,11 +80,11 @@ TEST(Waves, FacesAlternateBetweenTwoRampsUntilTold) {
     EXPECT_TRUE(usesGapBetweenRamps("--driver 0:33"));
 
     const auto screen = ScreenAt(1, "waves");
-    const std::pair<int, Rgb> entries[] = {{160, {33, 15, 8}},
-                                           {191, {2, 1, 8}},
-                                           {192, {5, 0, 4}},
-                                           {223, {36, 15, 4}},
-                                           {255, {5, 0, 4}}};
+    const std::pair<int, DacColor> entries[] = {{160, {33, 15, 8}},
+                                                {191, {2, 1, 8}},
+                                                {192, {5, 0, 4}},
+                                                {223, {36, 15, 4}},
+                                                {255, {5, 0, 4}}};
     for (const auto& [entry, colour] : entries) EXPECT_EQ(screen->dac[entry], colour) << entry;
 }
 

@@ -11,7 +11,7 @@ Levels LevelsOf(Vec colour) {
     return {level(colour.x), level(colour.y), level(colour.z)};
 }
 
-Rgb ToRgb(Vec colour) {
+DacColor ToDacColor(Vec colour) {
     const Levels levels = LevelsOf(colour);
     return {WrapByte(levels[0]), WrapByte(levels[1]), WrapByte(levels[2])};
 }
@@ -52,7 +52,7 @@ double DitherOffset(int x, int y) {
 
 int NearestEntry(const Palette& palette, Vec colour) {
     const Levels wanted = LevelsOf(colour);
-    const auto distance = [&](Rgb entry) {
+    const auto distance = [&](DacColor entry) {
         const Vec off{1.0 * entry.red - wanted[0], 1.0 * entry.green - wanted[1],
                       1.0 * entry.blue - wanted[2]};
         return Dot(off, off);
@@ -74,7 +74,7 @@ Palette PaletteOf(const std::vector<Gradient>& ramps) {
     Palette palette{};
     for (const Gradient& ramp : ramps) {
         for (int entry = Nearest(ramp.front().at); entry <= ramp.back().at; ++entry) {
-            palette[entry] = ToRgb(ColourAt(ramp, entry));
+            palette[entry] = ToDacColor(ColourAt(ramp, entry));
         }
     }
     return palette;
@@ -121,7 +121,7 @@ Palette ChoosePalette(const Painting& painting) {
     }
     Palette palette{};
     for (std::size_t box = 0; box < boxes.size(); ++box) {
-        palette[box + 1] = ToRgb(MeanOf(boxes[box]));
+        palette[box + 1] = ToDacColor(MeanOf(boxes[box]));
     }
     return palette;
 }

@@ -41,7 +41,8 @@ void PutDword(Blob& blob, Int64 value) {
 
 Blob EncodePalette(const Palette& palette) {
     Blob blob;
-    for (const Rgb entry : palette) blob.insert(blob.end(), {entry.red, entry.green, entry.blue});
+    for (const DacColor entry : palette)
+        blob.insert(blob.end(), {entry.red, entry.green, entry.blue});
     return blob;
 }
 
@@ -84,7 +85,7 @@ Blob EncodePcx(int width, const std::vector<Byte>& pixels, const Palette& palett
         PutPcxLine(blob, Bytes{pixels}.subspan(row * width, width));
     }
     blob.push_back(paletteMark);
-    for (const Rgb entry : palette) {
+    for (const DacColor entry : palette) {
         const Rgb colour = DisplayedColour(entry);
         blob.insert(blob.end(), {colour.red, colour.green, colour.blue});
     }

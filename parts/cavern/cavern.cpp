@@ -16,7 +16,7 @@ namespace {
 constexpr int startPosition = 12;
 constexpr MusicCue fadeOutCue{15, 25};
 constexpr MusicCue endCue{15, 55};
-constexpr Rgb fadeOutColour{20, 20, 30};
+constexpr DacColor fadeOutColour{20, 20, 30};
 
 constexpr int pathEntries = 4000;  // one for each tick
 constexpr int pathEntryBytes = 4;

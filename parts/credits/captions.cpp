@@ -28,7 +28,7 @@ void DrawCaption(Vga& vga, int caption) {
 void SetCaptionPalette(Vga& vga, int level) {
     for (int i = 0; i < greyCount; ++i) {
         const int grey = level * i / maxDacLevel;
-        SetDacColor(vga, colourBase + 1 + i, MakeRgb(grey, grey, grey));
+        SetDacColor(vga, colourBase + 1 + i, MakeDacColor(grey, grey, grey));
     }
 }
 

@@ -67,7 +67,7 @@ void SetWavePalette(Vga& vga, int brightness) {
     const auto set = [&](int entry, int red, int green, int blue) {
         SetDacColor(
             vga, entry,
-            MakeRgb(red * brightness / 64, green * brightness / 64, blue * brightness / 64));
+            MakeDacColor(red * brightness / 64, green * brightness / 64, blue * brightness / 64));
     };
     // Positive differences: deep blue, a blue-grey crest, and yellow sparks on the highest.
     for (int i = 0; i < 64; ++i) set(i, 0, 0, 8 * i / 14);

@@ -10,7 +10,7 @@
 namespace dulm::flight {
 namespace {
 
-constexpr Rgb backgroundColour{0, 0, 10};
+constexpr DacColor backgroundColour{0, 0, 10};
 constexpr int slideCount = 15;
 constexpr int blankSlides = 8;  // after the last, before they begin again
 

@@ -12,7 +12,7 @@
 namespace dulm::flight {
 namespace {
 
-constexpr Rgb fadeInColour{0, 0, 10};
+constexpr DacColor fadeInColour{0, 0, 10};
 constexpr int fadeTicks = 2 * fullLevel;
 constexpr int lastTick = 2270;
 constexpr int pathTimePerTick = 2;

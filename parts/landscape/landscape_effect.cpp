@@ -118,7 +118,7 @@ bool Finished(const Scene& scene, const SyncRecord& sync) {
 // A last blue shimmer passes through entries 2 and 1 into the sky, and dies there.
 void FadeSky(Machine& pc) {
     for (int blue = 16; blue >= 0; --blue) {
-        SetDacColor(pc.vga, blue / 8, MakeRgb(3 * blue / 16, blue / 8, blue));
+        SetDacColor(pc.vga, blue / 8, MakeDacColor(3 * blue / 16, blue / 8, blue));
         WaitVerticalRetrace(pc);
     }
 }

@@ -10,7 +10,7 @@
 namespace dulm::landscape {
 namespace {
 
-constexpr Rgb fadeInColour{6, 0, 9};
+constexpr DacColor fadeInColour{6, 0, 9};
 constexpr EntryRange objectEntries{3, 255};
 constexpr int stepsPerKeyframe = 8;
 constexpr int lastShape = 41;
@@ -126,7 +126,7 @@ void FadeToHorizon(Machine& pc, Scene& scene) {
         VideoMemory(pc.vga).first(screenBytes).subspan(PixelOffset(0, curtainLastRow + 1)));
     SetFadeColor(scene.fade, white);
     for (int level = fullLevel - 1; level >= 0; --level) {
-        SetDacColor(pc.vga, curtainEntry, MakeRgb(level, level, 48 * level / fullLevel + 16));
+        SetDacColor(pc.vga, curtainEntry, MakeDacColor(level, level, 48 * level / fullLevel + 16));
         CrossFadePalette(pc.vga, scene.fade, scene.waveEffectPalette, movedBackdropEntries, level);
         WaitVerticalRetrace(pc);
     }

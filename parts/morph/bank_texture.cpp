@@ -13,15 +13,15 @@ std::vector<Byte> MakeBankTexture(Bytes texture) {
 }
 
 Palette BuildMorphPalette() {
-    constexpr Rgb red{60, 20, 20};
+    constexpr DacColor red{60, 20, 20};
     Palette palette{};
     for (int bank = 0; bank < std::ssize(stoneColours); ++bank) {
-        const Rgb stone = stoneColours[bank];
+        const DacColor stone = stoneColours[bank];
         for (int shade = 0; shade < rampEntries; ++shade) {
             const auto mix = [shade](int from, int to) {
                 return from + (to - from) * shade / (rampEntries - 1);
             };
-            palette[bank * rampEntries + shade] = MakeRgb(
+            palette[bank * rampEntries + shade] = MakeDacColor(
                 mix(stone.red, red.red), mix(stone.green, red.green), mix(stone.blue, red.blue));
         }
     }

@@ -14,7 +14,7 @@
 namespace dulm::morph {
 namespace {
 
-constexpr Rgb fadeInColour{20, 20, 30};
+constexpr DacColor fadeInColour{20, 20, 30};
 constexpr int stepsPerKeyframe = 16;
 constexpr int lastShownShape = 96;
 constexpr int phasePerTick = 3;

@@ -33,14 +33,14 @@ struct Scene {
     bool quitRequested = false;
 };
 
-Rgb PaletteEntry(int entry) {
+DacColor PaletteEntry(int entry) {
     if (entry < std::ssize(stoneColours)) return stoneColours[entry];
     if (entry == 3) return {0, 42, 42};  // as the mode set leaves it
     if (entry == 5) return {25, 5, 30};
     if (entry == 255) return {20, 10, 40};
 
     const int step = entry % rampEntries;
-    const Rgb magenta = MagentaRamp(step);
+    const DacColor magenta = MagentaRamp(step);
     const Byte glow = step < halfRamp ? white.red : magenta.red;
     switch (entry / rampEntries) {
         case 0: return OrangeRamp(step);

@@ -42,7 +42,7 @@ void LoadWaveObjects(Machine& pc, Engine& engine) {
 // Orange and magenta for the wedges; two browns, one on violet, for the objects.
 void SetWavesPalette(Vga& vga) {
     const auto brown = [](int warmth, int extraRed, int blue) {
-        return MakeRgb(warmth + extraRed, warmth / 2, blue);
+        return MakeDacColor(warmth + extraRed, warmth / 2, blue);
     };
     for (int entry = 1; entry < 64; ++entry) SetDacColor(vga, entry, OrangeRamp(entry));
     for (int entry = 64; entry < 128; ++entry) SetDacColor(vga, entry, MagentaRamp(entry - 64));
