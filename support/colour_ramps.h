@@ -1,7 +1,7 @@
 // The palette ramps that several parts share. Each rises to its hue halfway and falls back.
 #pragma once
 
-#include "support/vga_base.h"
+#include "support/dac_color.h"
 
 namespace dulm {
 

@@ -1,7 +1,7 @@
 #include "support/stone_texture.h"
 
 #include "stored/stone_texture.h"
-#include "support/vga_base.h"
+#include "support/dac_color.h"
 
 namespace dulm {
 

@@ -1,7 +1,7 @@
 #include "parts/credits/captions.h"
 
 #include "stored/caption_pictures.h"
-#include "support/vga_base.h"
+#include "support/dac_color.h"
 
 namespace dulm::credits {
 namespace {

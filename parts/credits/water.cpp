@@ -1,7 +1,7 @@
 #include "parts/credits/water.h"
 
 #include "platform/random.h"
-#include "support/vga_base.h"
+#include "support/dac_color.h"
 
 namespace dulm::credits {
 namespace {
