@@ -45,17 +45,6 @@ Vec FromScreenSpace(Vec point) {
     return TurnZ(TurnX(TurnY(point, -EngineAngle(200)), -EngineAngle(260)), -EngineAngle(145));
 }
 
-// Entries that run round the hues at low saturation. No pixel uses them.
-void AddHueCircle(Palette& palette, int first, int count, double low, double high) {
-    for (int step = 0; step < count; ++step) {
-        const auto level = [&](double peak) {
-            const double away = std::abs(std::remainder(6.0 * step / count - peak, 6));
-            return WrapByte(Nearest(Mix(low, high, Saturate(2 - away))));
-        };
-        palette[first + step] = {level(2), level(4), level(0)};
-    }
-}
-
 }  // namespace
 
 Blob Glider(int pose) {
@@ -85,9 +74,10 @@ Blob LandscapePalette() {
     const Gradient ground{{1, {}}, {79, {63, 27, 7}}, {80, {63, 27, 8}}, {127, {63, 53, 52}}};
     const Gradient swallow{{224, {}}, {255, {0, 0, 31}}};
     Palette palette = PaletteOf({ground, swallow});
-    AddHueCircle(palette, 128, 24, 14, 28);
-    AddHueCircle(palette, 152, 24, 20, 28);
-    AddHueCircle(palette, 176, 16, 0, 16);
+    // No pixel uses these.
+    AddHueCircle(palette, 128, 24, {14, 17, 21, 24, 28});
+    AddHueCircle(palette, 152, 24, {20, 22, 24, 26, 28});
+    AddHueCircle(palette, 176, 16, {0, 4, 8, 12, 16});
     return EncodePalette(palette);
 }
 

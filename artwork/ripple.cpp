@@ -24,9 +24,18 @@ Blob WaveEffectPalette() {
     const Gradient violetToPink{{4, {33, 1, 62}}, {63, {53, 31, 53}}};
     const Gradient fire{
         {63, {53, 31, 53}}, {87, {59, 11, 8}}, {111, {63, 53, 0}}, {127, {63, 63, 63}}};
-    const Gradient unseen{
-        {128, {30, 45, 63}}, {176, {0, 0, 63}}, {224, {63, 0, 63}}, {255, {63, 63, 63}}};
-    return EncodePalette(PaletteOf({stone, violetToPink, fire, unseen}));
+
+    // No pixel uses the entries from 128 to 254. Eight stay black, between the skin and the circle.
+    const Gradient lightBlueToMagenta{{128, {48, 57, 63}},
+                                      {143, {30, 45, 63}},
+                                      {159, {0, 0, 63}},
+                                      {175, {33, 1, 62}},
+                                      {191, {63, 0, 63}}};
+    const Gradient skin{{192, {18, 9, 6}}, {210, {50, 33, 25}}, {222, {63, 52, 44}}};
+    const Gradient curtain{{255, {63, 63, 63}}};
+    Palette palette = PaletteOf({stone, violetToPink, fire, lightBlueToMagenta, skin, curtain});
+    AddHueCircle(palette, 231, 24, {0, 16, 31, 47, 63});
+    return EncodePalette(palette);
 }
 
 }  // namespace dulm::art

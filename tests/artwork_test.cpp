@@ -2,6 +2,7 @@
 
 #include "engine/object_loader.h"
 #include "support/byte_reader.h"
+#include "support/palette_fade.h"
 #include "tests/harness.h"
 
 namespace dulm {
@@ -14,6 +15,11 @@ art::Vec PointOf(const VertexRecord& vertex) {
 
 art::Vec NormalOf(const VertexRecord& vertex) {
     return {1.0 * vertex.normal.nx, 1.0 * vertex.normal.ny, 1.0 * vertex.normal.nz};
+}
+
+Palette StoredPalette(const std::string& path) {
+    const Blob stored = ReadSourceFile(path);
+    return ReadPalette(Bytes{stored}.first<3 * paletteEntries>());
 }
 
 TEST(Artwork, ObjectsAreClosedRightSideOutAndLitFromOutside) {
@@ -63,6 +69,18 @@ TEST(Artwork, StoredValuesStayInTheRangesThatTheProgramsRelyOn) {
         const Blob block = ReadSourceFile(path);
         EXPECT_EQ(*std::max_element(block.begin() + header, block.end()), largest) << path;
     }
+}
+
+TEST(Artwork, TheLandscapePalettesKeepTheirUnseenRamps) {
+    const Palette landscape = StoredPalette("parts/landscape/data/landscape_palette.bin");
+    const std::pair<int, DacColor> entries[] = {
+        {129, {17, 14, 28}}, {133, {28, 14, 24}}, {151, {14, 17, 28}}, {164, {28, 28, 20}},
+        {177, {4, 0, 16}},   {184, {16, 0, 0}},   {191, {4, 16, 0}},   {192, black},
+    };
+    for (const auto& [entry, colour] : entries) EXPECT_EQ(landscape[entry], colour) << entry;
+
+    const Palette wave = StoredPalette("parts/landscape/data/wave_effect_palette.bin");
+    EXPECT_EQ(std::ranges::count(wave, black), 8);
 }
 
 TEST(Artwork, TheHoleOpensOnSchedule) {

@@ -80,6 +80,17 @@ Palette PaletteOf(const std::vector<Gradient>& ramps) {
     return palette;
 }
 
+void AddHueCircle(Palette& palette, int first, int count, const std::array<Byte, 5>& levels) {
+    for (int step = 0; step < count; ++step) {
+        // A component is full within 4 steps of its own hue, and has faded 4 steps later.
+        const auto level = [&](int hue) {
+            const int away = std::abs(Modulo(step - hue + 12, 24) - 12);
+            return levels[std::clamp(8 - away, 0, 4)];
+        };
+        palette[first + step] = {level(8), level(16), level(0)};
+    }
+}
+
 std::vector<Byte> Raster(int width, int height, const std::function<double(int, int)>& value) {
     std::vector<Byte> bytes;
     for (int y = 0; y < height; ++y) {

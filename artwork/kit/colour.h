@@ -22,6 +22,10 @@ Vec ColourAt(const Gradient& gradient, double at);
 // Each ramp fills the entries from its first stop to its last. All others are black.
 Palette PaletteOf(const std::vector<Gradient>& ramps);
 
+// Steps round the hues from blue, through red and green, one component moving by one level at a
+// time. The whole circle takes 24 entries.
+void AddHueCircle(Palette& palette, int first, int count, const std::array<Byte, 5>& levels);
+
 // The values of a width x height raster, row by row, each rounded to the nearest byte.
 std::vector<Byte> Raster(int width, int height, const std::function<double(int x, int y)>& value);
 
