@@ -10,6 +10,7 @@ constexpr int flameCount = 3;
 constexpr double footHeight = -34;
 constexpr double topHeight = 268;
 constexpr double pearlHeight = 218;
+constexpr int tilt = 234;  // the program's angle about x
 
 // The sculpture is built upright along z, and bends like a figure on one leg.
 Vec Axis(double height) {
@@ -25,7 +26,7 @@ Mesh Flame(int number) {
     };
     return Skin(rings, 5, Ends::pointed, [&](int ring, double angle) {
         const double along = 1.0 * ring / (rings - 1);
-        const double thickness = 23 * std::sqrt(4 * along * (1 - along));
+        const double thickness = 27 * std::sqrt(4 * along * (1 - along));
         const Vec outward = spine(along) - Axis(spine(along).z) + Vec{0, 0, 30};
         return AroundCurve(spine, along, outward, angle, thickness);
     });
@@ -35,7 +36,7 @@ Mesh Pearl() {
     constexpr int rings = 8;
     return Skin(rings, 12, Ends::pointed, [](int ring, double angle) {
         const double latitude = pi * ring / (rings - 1);
-        return Axis(pearlHeight) + Around(angle, std::sin(latitude), std::cos(latitude)) * 46;
+        return Axis(pearlHeight) + Around(angle, std::sin(latitude), std::cos(latitude)) * 50;
     });
 }
 
@@ -57,23 +58,57 @@ Mesh FlamesInThreeColours() {
     return flames;
 }
 
+// 0 to 2: the ramp of the program's glint, as it sweeps over a place on the screen.
+double GlintAt(Vec place, int tick) {
+    const double sweep = 2 * std::abs(tick - 640) - 640;
+    const auto ramp = [sweep](double at) { return Saturate(1 - std::abs(at + sweep) / 320); };
+    return ramp(place.x) + ramp(6 * place.y + place.z / 4 - 610);
+}
+
+// Where the light comes from, on average, while a point faces the viewer and the glint is on it.
+// The sculpture is posed as the program poses it.
+Vec MeanLight(Vec point, Vec normal) {
+    Vec sum;
+    double weights = 1;  // a point that is hardly ever seen gets hardly any
+    for (int tick = 0; tick <= 1300; tick += 5) {
+        const double spin = EngineAngle(tick / 5 + 228);
+        const auto posed = [spin](Vec vector) {
+            return TurnY(TurnX(vector, EngineAngle(tilt)), spin);
+        };
+        const Vec place = posed(point) * (150.0 / 256) + Vec{200, 170, 100};
+        const double weight = Saturate(posed(normal).z) * GlintAt(place, tick);
+        sum = sum + TurnX(Around(spin, weight), EngineAngle(359 - tilt));
+        weights += weight;
+    }
+    return sum * (1 / weights);
+}
+
 }  // namespace
 
 Blob Sculpture() {
     Mesh sculpture = FlamesInThreeColours();
     Append(sculpture, Pearl());
     // It leans by as much as the program tilts it back.
-    return EncodeQob(
-        Moved(sculpture, [](Vec point) { return TurnX(point, turn / 4 - EngineAngle(234)); }));
+    sculpture =
+        Moved(sculpture, [](Vec point) { return TurnX(point, turn / 4 - EngineAngle(tilt)); });
+
+    // The ramps are dark, so each normal leans toward the light that it will be seen in.
+    std::vector<Vec> normals = SmoothNormals(sculpture);
+    for (std::size_t vertex = 0; vertex < normals.size(); ++vertex) {
+        const Vec light = MeanLight(sculpture.points[vertex], normals[vertex]);
+        normals[vertex] = Unit(normals[vertex] + light * 0.95);
+    }
+    return EncodeQob(sculpture, normals);
 }
 
 Blob GlintPalette() {
-    // Most shades lie low in a ramp, so it rises a little faster there.
+    // Straight, but for a lift of two levels: most shades lie low in a ramp.
     const auto ramp = [](double first, Vec hue) {
-        return Gradient{{first + 1, {}},
-                        {first + 20, hue * 0.62},
-                        {first + 47, hue},
-                        {first + 63, {53, 53, 53}}};
+        const auto lifted = [&](double step) {
+            return Stop{first + step, hue * ((step - 1 + 2.4) / 46)};
+        };
+        return Gradient{
+            {first + 1, {}}, lifted(8), lifted(38), {first + 47, hue}, {first + 63, {53, 53, 53}}};
     };
     return EncodePalette(PaletteOf({ramp(0, {46, 24, 46}), ramp(64, {35, 35, 46}),
                                     ramp(128, {39, 21, 43}), ramp(192, {41, 16, 32})}));

@@ -71,6 +71,21 @@ TEST(Artwork, StoredValuesStayInTheRangesThatTheProgramsRelyOn) {
     }
 }
 
+TEST(Artwork, TheGlintsRampsAreStraightWithinThreeLevels) {
+    const Palette palette = StoredPalette("parts/glint/data/glint_palette.bin");
+    const DacColor hues[] = {{46, 24, 46}, {35, 35, 46}, {39, 21, 43}, {41, 16, 32}};
+    for (int bank = 0; bank < 4; ++bank) {
+        for (int step = 1; step <= 47; ++step) {
+            for (const auto component : {&DacColor::red, &DacColor::green, &DacColor::blue}) {
+                EXPECT_NEAR(palette[64 * bank + step].*component,
+                            hues[bank].*component * (step - 1) / 46.0,
+                            step == 1 || step == 47 ? 0 : 3)
+                    << bank << ", " << step;
+            }
+        }
+    }
+}
+
 TEST(Artwork, TheLandscapePalettesKeepTheirUnseenRamps) {
     const Palette landscape = StoredPalette("parts/landscape/data/landscape_palette.bin");
     const std::pair<int, DacColor> entries[] = {
