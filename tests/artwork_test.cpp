@@ -3,6 +3,7 @@
 #include "engine/object_loader.h"
 #include "support/byte_reader.h"
 #include "support/palette_fade.h"
+#include "support/stone_texture.h"
 #include "tests/harness.h"
 
 namespace dulm {
@@ -98,12 +99,38 @@ TEST(Artwork, TheLandscapePalettesKeepTheirUnseenRamps) {
     EXPECT_EQ(std::ranges::count(wave, black), 8);
 }
 
+TEST(Artwork, TheStoneIsLightAtTwoEdgesAndDarkInThreeBands) {
+    struct Case {
+        Extent area;
+        int value;
+        double percent;  // give or take 1
+    };
+    const Case cases[] = {
+        {{0, 319, 0, 199}, 0, 21},   {{0, 319, 0, 199}, 1, 42},  {{0, 31, 0, 199}, 0, 13},
+        {{0, 319, 0, 19}, 0, 13},    {{0, 319, 80, 119}, 0, 28}, {{64, 127, 0, 199}, 0, 28},
+        {{192, 255, 0, 199}, 0, 28},
+    };
+    for (const auto& [area, value, percent] : cases) {
+        double found = 0;
+        for (int y = area.top; y <= area.bottom; ++y) {
+            for (const int pixel : PixelRow(stoneTexture, y, area.left, area.right))
+                found += pixel == value;
+        }
+        const int pixels = (area.right - area.left + 1) * (area.bottom - area.top + 1);
+        EXPECT_NEAR(100 * found / pixels, percent, 1) << area;
+    }
+}
+
 TEST(Artwork, TheHoleOpensOnSchedule) {
     const Blob table = ReadSourceFile("parts/porthole/data/hole_table.bin");
     const auto borders = [&](int size) { return Bytes{table}.subspan(100 * size, 100); };
     EXPECT_EQ(std::ranges::min(borders(3)), 160);
     EXPECT_NEAR(std::ranges::min(borders(4)), 150, 2);
     EXPECT_LE(std::ranges::max(borders(141)), 40);
+    for (int size = 4; size < 94; ++size) {
+        const Int64 openRows = 100 - std::ranges::count(borders(size), 160);
+        EXPECT_LE(std::abs(openRows - (size + 5)), 3) << size;
+    }
     for (int size = 94; size <= 200; ++size) {
         EXPECT_LT(std::ranges::max(borders(size)), size < 167 ? 160 : 1) << size;
         EXPECT_LT(borders(size).back(), size < 127 ? 160 : 1) << size;

@@ -25,7 +25,7 @@ std::uint64_t ChecksumOf(const std::string& commandLine) {
 
 // A guard against change, not a proof. After changing artwork, watch the run and then update it.
 TEST(Demo, LooksAsItDidWhenLastWatched) {
-    EXPECT_EQ(ChecksumOf("demo"), 0x23F7ADEAC3FEB221U);
+    EXPECT_EQ(ChecksumOf("demo"), 0x085B2183382C4433U);
 }
 
 TEST(Demo, PlaysEveryPartOutWithoutInput) {
