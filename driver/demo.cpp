@@ -31,8 +31,7 @@ void RunDemo(Machine& pc) {
         part.mainRoutine(pc);
         if (part.holdsPicture) HoldClosingPicture(pc);
 
-        // Input that one part has left unread is not meant for the next, but a break is for them
-        // all.
+        // Unread input is not meant for the next part, but a break is meant for the whole run.
         EndOnCtrlBreak(pc);
         EmptyKeyboardBuffer(pc.keyboard);
         pc.mouse.motion = {};

@@ -113,8 +113,9 @@ TEST(Artwork, TheStoneIsLightAtTwoEdgesAndDarkInThreeBands) {
     for (const auto& [area, value, percent] : cases) {
         double found = 0;
         for (int y = area.top; y <= area.bottom; ++y) {
-            for (const int pixel : PixelRow(stoneTexture, y, area.left, area.right))
+            for (const int pixel : PixelRow(stoneTexture, y, area.left, area.right)) {
                 found += pixel == value;
+            }
         }
         const int pixels = (area.right - area.left + 1) * (area.bottom - area.top + 1);
         EXPECT_NEAR(100 * found / pixels, percent, 1) << area;

@@ -41,8 +41,9 @@ void PutDword(Blob& blob, Int64 value) {
 
 Blob EncodePalette(const Palette& palette) {
     Blob blob;
-    for (const DacColor entry : palette)
+    for (const DacColor entry : palette) {
         blob.insert(blob.end(), {entry.red, entry.green, entry.blue});
+    }
     return blob;
 }
 

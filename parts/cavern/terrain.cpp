@@ -62,8 +62,9 @@ TerrainSample Project(const SamplePoint& point, int height) {
 CavernSineTable BuildCavernSineTables() {
     constexpr int halfTurn = headingSteps / 2;
     std::array<Int8, halfTurn> halfSineTable;
-    for (int i = 0; i < halfTurn; ++i)
+    for (int i = 0; i < halfTurn; ++i) {
         halfSineTable[i] = Wrap8(Round(127 * std::sin(i * pi / halfTurn)));
+    }
 
     std::array<Int8, headingSteps> sineTable8;
     for (int i = 0; i < halfTurn; ++i) {
@@ -72,8 +73,9 @@ CavernSineTable BuildCavernSineTables() {
     }
 
     CavernSineTable sineTable32;
-    for (int i = 0; i < std::ssize(sineTable32); ++i)
+    for (int i = 0; i < std::ssize(sineTable32); ++i) {
         sineTable32[i] = sineTable8[i % headingSteps] * 256;
+    }
     return sineTable32;
 }
 

@@ -44,7 +44,7 @@ struct PictureQuad {
 
 void LoadBoxScene(Machine& pc, Scene& scene) {
     // The program's optional argument "a" asks for mode 13h before any set-up. Set-up takes no time
-    // on this machine, so that is what every run gets from this.
+    // on this machine, so every run gets just that from InitTextureMapper.
     scene.mapper = InitTextureMapper(pc.vga);
     LoadObject(pc, scene.engine, "box2.qob");
     for (int slide = 0; slide < slideCount; ++slide) {
